@@ -1,0 +1,62 @@
+#include "cli/cli_options.h"
+
+namespace kv::cli {
+
+CliOptions ParseCliOptions(const QStringList& args)
+{
+    CliOptions o;
+    qsizetype i = 0;
+    auto value = [&](const QString& option) -> QString {
+        if (i + 1 >= args.size()) {
+            o.error = QStringLiteral("%1 needs a value").arg(option);
+            return QString();
+        }
+        return args.at(++i);
+    };
+    for (; i < args.size() && o.command.isEmpty(); ++i) {
+        const QString& a = args.at(i);
+        if (a == u"--help" || a == u"-h") {
+            o.help = true;
+        } else if (a == u"--home") {
+            o.home = value(a);
+        } else if (a == u"--name") {
+            o.name = value(a);
+            if (o.error.isEmpty() && (o.name.isEmpty() || o.name.contains(u'/')))
+                o.error = QStringLiteral("--name takes a plain file name");
+        } else if (a == u"--game") {
+            const QString key = value(a);
+            if (!o.error.isEmpty()) break;
+            const std::optional<GameType> game = GameFromKey(key);
+            if (!game) o.error = QStringLiteral("unknown game '%1' (IGO, SYOGI or CHESS)").arg(key);
+            else o.game = *game;
+        } else if (a.startsWith(u"--")) {
+            o.error = QStringLiteral("unknown option '%1'").arg(a);
+        } else {
+            o.command = a;
+        }
+        if (!o.error.isEmpty()) break;
+    }
+    if (o.error.isEmpty()) o.arguments = args.mid(i);
+    if (o.error.isEmpty() && o.command.isEmpty() && !o.help) o.error = QStringLiteral("no command given");
+    return o;
+}
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "usage: kvcard [--home DIR] [--name NAME] [--game IGO|SYOGI|CHESS] COMMAND [ARGS]\n"
+        "  --home DIR   program directory (default: KVGAME_HOME, a portable copy's own\n"
+        "               folder, or ~/.local/share/kvgame)\n"
+        "  --name NAME  program base name: settings file NAME.ini and its main section\n"
+        "               (default kvgame)\n"
+        "  --game KEY   game type (default SYOGI)\n"
+        "\n"
+        "commands:\n"
+        "  init         runs start-up and prints its status (0 normal, 1 settings file\n"
+        "               created, 2 settings file of another version)\n"
+        "\n"
+        "exit status: 0 success, 1 a problem you can fix (message on standard error),\n"
+        "2 wrong usage\n");
+}
+
+}  // namespace kv::cli

@@ -1,0 +1,42 @@
+#pragma once
+// The only way the core reaches the user: message boxes and the file chooser.
+// Windows implement it with real dialogs, tests and the command-line tool with
+// scripted answers.
+
+#include <QString>
+
+namespace kv {
+
+// Message-box styles of the program.
+enum MessageStyle : int {
+    kStyleOk = 0,
+    kStyleCritical = 16,
+    kStyleQuestion = 32,
+    kStyleExclamation = 48,
+    kStyleExclamationOkCancel = 49,
+    kStyleInformation = 64,
+    kStyleOkCancelDefaultCancel = 257,
+    kStyleExclamationOkCancelDefaultCancel = 305,
+};
+
+struct FileDialogRequest {
+    bool open = true;
+    QString initialDirectory;
+    QString presetFileName;
+    QString title;
+    QString filter;  // the program's form: "caption|pattern|caption|pattern||"
+    int filterIndex = 1;
+    QString defaultExtension;
+};
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+    virtual void Inform(const QString& message, int style) = 0;
+    // True when the user answers OK.
+    virtual bool Confirm(const QString& message, int style) = 0;
+    // The chosen path, or empty when the user cancels.
+    virtual QString ChooseFile(const FileDialogRequest& request) = 0;
+};
+
+}  // namespace kv
