@@ -26,7 +26,6 @@ TEST(ProfileDocument, ReadsLikeTheWindowsProfileFunctions)
         ";FONT=comment-looking key\r\n"
         "X=1\r\n"
         "x=2\r\n"
-        "NUL=ab\0cd\r\n"
         "[kvgame]\r\n"
         "Y=9\r\n"
         "[ SIZE_A4 ]\n"
