@@ -13,12 +13,14 @@ namespace kv {
 // False when the file cannot be written (settings.LastError() tells why).
 bool WriteDefaultPrintSettings(SettingsFile& settings);
 
-// Loads the main-section print keys and, for a paper index 0..13, that size
-// section; for any other index the size values keep their contents.
+// Makes paperIndex the current paper size and loads the main-section print keys and,
+// for an index 0..13, that size section; for any other index the size values keep
+// their contents.
 void ReadPrintSettings(SettingsFile& settings, int paperIndex, PrintSettings& out);
 
-// Saves the settings the print options dialog edits. False when the file cannot be
-// written.
+// Saves the settings the print options dialog edits, in one file save; the size
+// section only for a paper size 0..13. False, with nothing written, when the file
+// cannot be written or a font name cannot be stored in CP932.
 bool WritePrintSettings(SettingsFile& settings, const PrintSettings& in);
 
 // Start-up's print steps on one shared PrintSettings value.
