@@ -7,7 +7,8 @@
 namespace kv {
 
 // The program's file name as invoked, without directory and extension
-// ("/usr/bin/kvigo" -> "kvigo"); symbolic links are not resolved.
+// ("/usr/bin/kvigo" -> "kvigo"); symbolic links are not resolved. An empty argv0
+// gives "kvgame".
 QString ProgramBaseName(const QString& argv0);
 
 struct ProgramDirectoryChoice {
@@ -17,8 +18,9 @@ struct ProgramDirectoryChoice {
 
 // KVGAME_HOME when set (homeOverride when non-empty comes first); else the directory of
 // argv0 when <baseName>.ini already lies there; else $XDG_DATA_HOME/kvgame
-// (~/.local/share/kvgame). The chosen directory is created when missing and must be
-// writable; otherwise error names it.
+// (~/.local/share/kvgame). A bare argv0 is looked up in PATH. The chosen directory is
+// made absolute (links kept), created when missing and must be writable; otherwise
+// error names it. An empty baseName is taken from argv0.
 ProgramDirectoryChoice ChooseProgramDirectory(const QString& argv0, const QString& baseName,
                                               const QString& homeOverride = QString());
 

@@ -30,21 +30,13 @@ protected:
     QString LockPath() const { return dir_.filePath(QStringLiteral("kvgame.lock")); }
 };
 
-TEST_F(InstanceLockTest, LiveCopyBlocksHoweverLongItHasRun)
+TEST_F(InstanceLockTest, LiveCopyBlocks)
 {
     QByteArray said;
     auto holder = StartHolder(LockPath(), &said);
     ASSERT_EQ(said, "locked");
 
     kv::InstanceLock second(LockPath());
-    EXPECT_FALSE(second.TryLock());
-
-    // A copy that has run for an hour still holds its lock.
-    QFile file(LockPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                                 QFileDevice::FileModificationTime));
-    file.close();
     EXPECT_FALSE(second.TryLock());
     EXPECT_FALSE(second.IsLocked());
 
@@ -71,6 +63,26 @@ TEST_F(InstanceLockTest, CrashedCopyDoesNotBlock)
     auto third = StartHolder(LockPath(), &said);
     EXPECT_EQ(said, "busy");
     third->waitForFinished(10000);
+}
+
+TEST_F(InstanceLockTest, LockOfALiveCopyIsNotStaleHoweverOld)
+{
+    // Where the file system has no native locks only the lock file's content counts:
+    // a copy of this process's own lock, an hour old, names a live owner.
+    kv::InstanceLock own(dir_.filePath(QStringLiteral("own.lock")));
+    ASSERT_TRUE(own.TryLock());
+    QFile ownFile(own.Path());
+    ASSERT_TRUE(ownFile.open(QIODevice::ReadOnly));
+    QFile file(LockPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.write(ownFile.readAll()) > 0 && file.flush());
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+
+    kv::InstanceLock second(LockPath());
+    EXPECT_FALSE(second.TryLock());
+    EXPECT_TRUE(QFile::exists(LockPath()));
 }
 
 TEST_F(InstanceLockTest, SecondLockInTheSameProcessIsRefusedUntilTheFirstEnds)
