@@ -1,0 +1,11 @@
+#include "shell/program.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    // The name as invoked (links not resolved) decides the game and the settings file.
+    const QString argv0 = argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString();
+    QApplication app(argc, argv);
+    return kv::RunProgram(argv0);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// KVBOOK, the main window: the menu bar and a document area holding one record window
+// per game type. Load runs the program's start-up; closing the window ends the program
+// and stores its position.
+
+#include "platform/startup.h"
+#include "print/print_settings.h"
+#include "print/print_settings_store.h"
+#include "records/game_type.h"
+#include "shell/main_menu.h"
+#include "shell/shell_dialogs.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+namespace kv {
+
+class QtUserDialogs;
+
+inline const QString kOptionKey = QStringLiteral("option");
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // dialogs: where messages go; null for real message boxes and file choosers.
+    explicit MainWindow(ShellDialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up sequence; shows the window. When the result is not ok the user has
+    // been told why and the program is to end.
+    StartUpResult Load(const StartUpRequest& request);
+
+    // Makes a game current ("IGO", "SYOGI", "CHESS", any letter case), or with "option"
+    // shows the print options dialog and then re-applies the current game.
+    void SelectGame(const QString& key);
+
+    void ShowAboutBox();
+
+    const QString& CurrentGameKey() const { return currentGameKey_; }
+    AppEnvironment& Environment() { return env_; }
+    PrintSettings& PrintSettingsOfRun() { return printSettings_; }
+    QMdiArea* DocumentArea() const { return area_; }
+    // The open record window of a game, or null.
+    QMdiSubWindow* RecordWindow(GameType type) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ConnectMenu();
+    // Sizes the window so that the document area has its initial size.
+    void FitClientArea();
+    void BringRecordWindowToFront(GameType type);
+    void Activate(QMdiSubWindow* sub);
+    // Clicks the named command button of the active record window, if any.
+    void PressRecordButton(const QString& buttonName);
+    void StoreWindowPosition();
+
+    std::unique_ptr<QtUserDialogs> ownDialogs_;
+    ShellDialogs* dialogs_ = nullptr;
+    AppEnvironment env_;
+    PrintSettings printSettings_;
+    PrintStartUp printHooks_{printSettings_};
+    QMdiArea* area_ = nullptr;
+    MainMenu menu_;
+    QString currentGameKey_;
+    std::array<QPointer<QMdiSubWindow>, 3> recordWindows_;
+};
+
+}  // namespace kv

@@ -1,0 +1,30 @@
+#pragma once
+// Window geometry in twips: 1440 per inch at the screen's logical resolution.
+
+#include "platform/startup.h"
+
+class QScreen;
+class QWidget;
+
+namespace kv {
+
+inline constexpr double kTwipsPerInch = 1440.0;
+
+struct TwipScale {
+    double dpiX = 96.0;
+    double dpiY = 96.0;
+
+    int ToPixelsX(int twips) const;
+    int ToPixelsY(int twips) const;
+    int ToTwipsX(int pixels) const;
+    int ToTwipsY(int pixels) const;
+};
+
+// The scale of a screen; the primary screen's when screen is null.
+TwipScale TwipScaleOf(const QScreen* screen);
+
+// What start-up needs to centre a window: the screen's size and the window's outer
+// size, in twips.
+ScreenTwips ScreenTwipsOf(const QWidget& window);
+
+}  // namespace kv
