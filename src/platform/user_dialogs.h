@@ -37,6 +37,14 @@ public:
     virtual bool Confirm(const QString& message, int style) = 0;
     // The chosen path, or empty when the user cancels.
     virtual QString ChooseFile(const FileDialogRequest& request) = 0;
+    // The search text dialog: shows searchText, stores what the user typed back into
+    // it (on every way of closing) and returns the search command: -1 cancelled,
+    // 0 search from the beginning, 1 search on from the last hit.
+    virtual int AskSearch(QString& searchText)
+    {
+        (void)searchText;
+        return -1;
+    }
 };
 
 }  // namespace kv
