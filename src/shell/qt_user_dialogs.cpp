@@ -2,6 +2,7 @@
 
 #include "shell/file_dialog_filter.h"
 #include "shell/message_box_style.h"
+#include "shell/search_dialog.h"
 
 #include <QFileDialog>
 
@@ -22,6 +23,11 @@ bool QtUserDialogs::Confirm(const QString& message, int style)
 void QtUserDialogs::InformTitled(const QString& title, const QString& message, int style)
 {
     Show(title, message, style);
+}
+
+int QtUserDialogs::AskSearch(QString& searchText)
+{
+    return RunSearchDialog(parent_ ? parent_->window() : nullptr, searchText);
 }
 
 QMessageBox::StandardButton QtUserDialogs::Show(const QString& title, const QString& message,

@@ -20,6 +20,8 @@ public:
     bool Confirm(const QString& message, int style) override;
     QString ChooseFile(const FileDialogRequest& request) override;
     void InformTitled(const QString& title, const QString& message, int style) override;
+    // The search text dialog, placed over the top-level window of the parent.
+    int AskSearch(QString& searchText) override;
 
 private:
     QMessageBox::StandardButton Show(const QString& title, const QString& message, int style);
