@@ -6,7 +6,7 @@
 #include "shell/print_options.h"
 #include "shell/program_icon.h"
 #include "shell/qt_user_dialogs.h"
-#include "shell/record_window_factory.h"
+#include "records/gui/record_window_factory.h"
 #include "shell/twips.h"
 
 #include <QAbstractButton>

@@ -1,0 +1,251 @@
+#include "records/gui/record_window.h"
+
+#include "print/print_selection.h"
+#include "records/category_groups.h"
+#include "records/game_constants.h"
+#include "records/gui/control_factory.h"
+#include "records/gui/ime_hints.h"
+#include "records/gui/record_layout.h"
+#include "records/gui/record_pictures.h"
+#include "records/ime_modes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+// &H00C0E0FF, a BGR value.
+const QColor kWindowColour(0xFF, 0xE0, 0xC0);
+// &H00FF0000, blue.
+const QColor kRequiredLabelColour(0x00, 0x00, 0xFF);
+
+constexpr int kListHeightTwips = 4320;
+constexpr int kGradeCount = 6;  // "0" .. "5"
+constexpr int kDefaultImportance = 3;
+constexpr int kDefaultLevel = 0;
+
+// Buttons a click reaches but the Tab key passes by.
+bool IsClickOnlyButton(const QString& name)
+{
+    return name.startsWith(u"Cmd_Update(") || name == u"Cmd_tejyun_del" || name == u"Cmd_kirikae" ||
+           name == u"Cmd_FileSearch";
+}
+
+}  // namespace
+
+RecordWindow::RecordWindow(GameType game, RecordWindowContext& context, QWidget* parent)
+    : QWidget(parent),
+      game_(game),
+      context_(context),
+      layout_(RecordLayoutOf(game)),
+      defaultFont_(QApplication::font())
+{
+    state_.game = game;
+    setObjectName(NamesOf(game).windowName);
+    BuildControls();
+    ApplyLook();
+    ApplyTabOrder();
+    ConnectCommands();
+    Open();
+    resize(sizeHint());
+    Relayout();
+}
+
+QSize RecordWindow::sizeHint() const
+{
+    const double pixelsPerTwip = logicalDpiY() / kTwipsPerInch;
+    return ScaledRect(QRect(QPoint(0, 0), layout_.designTwips), pixelsPerTwip).size();
+}
+
+void RecordWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Relayout();
+}
+
+void RecordWindow::BuildControls()
+{
+    for (const ControlSpec& spec : layout_.controls) {
+        QWidget* container = spec.parent.isEmpty() ? this : controls_.value(spec.parent, this);
+        controls_.insert(spec.name, CreateControl(spec, container));
+        twips_.insert(spec.name, spec.twips);
+    }
+    // The panels lie beneath the window's own controls: the Shogi window's card buttons
+    // and the card fields' lower edges sit on top of them.
+    for (const ControlSpec& spec : layout_.controls) {
+        if (spec.kind == ControlKind::Panel) Control(spec.name)->lower();
+    }
+}
+
+void RecordWindow::ApplyLook()
+{
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, kWindowColour);
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
+
+    for (const QString& name : layout_.requiredLabels) {
+        QWidget* label = Control(name);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, kRequiredLabelColour);
+        label->setPalette(p);
+    }
+
+    for (int i = 0; i < kRecordPictureCount; ++i) {
+        ControlAs<QLabel>(QStringLiteral("Image2(%1)").arg(i))->setPixmap(RecordButtonPicture(i));
+    }
+    ControlAs<QLabel>(QStringLiteral("Image1"))->setPixmap(RecordButtonPicture(0));
+    ControlAs<QLabel>(QStringLiteral("img_kvcyan"))->setPixmap(KvCyanPicture());
+}
+
+void RecordWindow::ApplyTabOrder()
+{
+    for (const ControlSpec& spec : layout_.controls) {
+        if (IsClickOnlyButton(spec.name)) Control(spec.name)->setFocusPolicy(Qt::ClickFocus);
+    }
+    for (qsizetype i = 1; i < layout_.tabOrder.size(); ++i) {
+        setTabOrder(Control(layout_.tabOrder[i - 1]), Control(layout_.tabOrder[i]));
+    }
+}
+
+void RecordWindow::ConnectCommands()
+{
+    connect(ControlAs<QPushButton>(QStringLiteral("Cmd_kirikae")), &QPushButton::clicked, this,
+            &RecordWindow::SwitchView);
+    connect(ControlAs<QPushButton>(QStringLiteral("Cmd_help")), &QPushButton::clicked, this,
+            &RecordWindow::ShowHelp);
+    // Choosing a print type, even the one already chosen, starts again from the front.
+    auto* types = ControlAs<QComboBox>(QStringLiteral("Cmb_Type"));
+    connect(types, &QComboBox::activated, this, &RecordWindow::ResetPrintSides);
+    connect(types, &QComboBox::currentIndexChanged, this, &RecordWindow::ResetPrintSides);
+}
+
+void RecordWindow::Open()
+{
+    // Chk_Active is on in the window definition.
+    ControlAs<QAbstractButton>(QStringLiteral("Chk_Active"))->setChecked(true);
+
+    twips_[QStringLiteral("List1")].setHeight(kListHeightTwips);
+    setWindowTitle(NamesOf(game_).caption);
+    ControlAs<QAbstractButton>(QStringLiteral("Chk_Active"))
+        ->setText(ConstantsOf(game_).activeCaption);
+    // The information panel takes the board panel's place; one of them is shown.
+    QRect& info = twips_[QStringLiteral("Frame1(1)")];
+    info.moveTopLeft(twips_.value(QStringLiteral("Frame1(0)")).topLeft());
+    state_.cardNumber = -1;
+
+    OpenDataFile();
+    FillGradeLists();
+    FillPrintTypes();
+    LoadCategories();
+    AdjustInputMethods();
+    DrawBoard();
+    FillCardList();
+}
+
+void RecordWindow::OpenDataFile()
+{
+    // Hook for the card data file: path from key FILE, creation and the day's backup
+    // copy. Until it is in place the window works without a file (state_.dataFilePath
+    // stays empty).
+}
+
+void RecordWindow::FillGradeLists()
+{
+    for (const char* name : {"cmb_jyuyou", "cmb_level"}) {
+        auto* combo = ControlAs<QComboBox>(QString::fromLatin1(name));
+        combo->clear();
+        for (int i = 0; i < kGradeCount; ++i) combo->addItem(QString::number(i));
+    }
+    ControlAs<QComboBox>(QStringLiteral("cmb_jyuyou"))->setCurrentIndex(kDefaultImportance);
+    ControlAs<QComboBox>(QStringLiteral("cmb_level"))->setCurrentIndex(kDefaultLevel);
+}
+
+void RecordWindow::FillPrintTypes()
+{
+    auto* types = ControlAs<QComboBox>(QStringLiteral("Cmb_Type"));
+    const QSignalBlocker blocker(types);
+    types->clear();
+    types->addItems(PrintTypeEntries(game_));
+    types->setCurrentIndex(0);
+    ResetPrintSides();
+}
+
+void RecordWindow::ResetPrintSides()
+{
+    auto* sides = ControlAs<QComboBox>(QStringLiteral("Cmb_men"));
+    sides->clear();
+    sides->addItems(PrintSideEntries());
+    sides->setCurrentIndex(0);
+}
+
+void RecordWindow::LoadCategories()
+{
+    if (context_.env.settings) {
+        // A failed save of the defaults has been reported; the defaults serve this run.
+        LoadCategoryGroups(*context_.env.settings, game_, context_.dialogs, state_);
+    }
+    auto* filter = ControlAs<QComboBox>(QStringLiteral("Cmb_bunrui"));
+    filter->clear();
+    filter->addItems(state_.filterEntries);
+    filter->setCurrentIndex(state_.filterEntries.isEmpty() ? -1 : state_.filterIndex);
+
+    auto* category = ControlAs<QComboBox>(QStringLiteral("Cmb_bunruiM"));
+    category->clear();
+    category->addItems(state_.categoryEntries);
+    category->setCurrentIndex(state_.categoryEntries.isEmpty() ? -1 : 0);
+}
+
+void RecordWindow::AdjustInputMethods()
+{
+    for (const ControlImeMode& m : TextEntryImeModes(game_, context_.env.imeKanaSwitch)) {
+        if (QWidget* control = Control(m.control)) {
+            control->setInputMethodHints(HintsOfImeMode(m.mode));
+        }
+    }
+}
+
+void RecordWindow::FillCardList()
+{
+    // Hook for the card list List1 under the selected filter, read from the data file.
+}
+
+QFont RecordWindow::ScaledFont(const FontSpec& spec) const
+{
+    QFont font = defaultFont_;
+    double points = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
+    if (!spec.face.isEmpty()) {
+        font.setFamilies({spec.face});
+        points = spec.points;
+    }
+    font.setPointSizeF(std::max(1.0, points * scale_.fontFactor));
+    return font;
+}
+
+void RecordWindow::Relayout()
+{
+    const LayoutScale scale = ScaleToFill(layout_.designTwips, size(), logicalDpiY());
+    const bool fontsChange = scale.fontFactor != scale_.fontFactor;
+    scale_ = scale;
+    for (const ControlSpec& spec : layout_.controls) {
+        if (spec.neverShown) continue;
+        QWidget* control = Control(spec.name);
+        control->setGeometry(ScaledRect(twips_.value(spec.name), scale_.pixelsPerTwip));
+        if (fontsChange) control->setFont(ScaledFont(spec.font));
+    }
+}
+
+QScrollBar* RecordWindow::MoveSlider() const
+{
+    auto* slider = ControlAs<QScrollBar>(QStringLiteral("VScroll1"));
+    return slider ? slider : ControlAs<QScrollBar>(QStringLiteral("HScroll1"));
+}
+
+}  // namespace kv

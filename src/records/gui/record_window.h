@@ -1,0 +1,95 @@
+#pragma once
+// A record window (KVGAMEI, KVGAMES, KVGAMEC): the controls of its window definition,
+// laid out at one scale that makes the design size fill the window, bound to the card
+// value and the window state of the records core.
+
+#include "records/card.h"
+#include "records/game_type.h"
+#include "records/gui/control_spec.h"
+#include "records/gui/layout_scale.h"
+#include "records/gui/record_window_context.h"
+#include "records/record_window_state.h"
+
+#include <QFont>
+#include <QHash>
+#include <QWidget>
+
+class QScrollBar;
+
+namespace kv {
+
+// Captions of Cmd_kirikae: each names the view a click switches to.
+inline const QString kInfoViewCaption = QStringLiteral("情報");   // the board is shown
+inline const QString kBoardViewCaption = QStringLiteral("盤面");  // the information is shown
+
+class RecordWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the controls and runs the opening sequence.
+    RecordWindow(GameType game, RecordWindowContext& context, QWidget* parent = nullptr);
+
+    GameType Game() const { return game_; }
+    const RecordLayout& Layout() const { return layout_; }
+    RecordWindowState& State() { return state_; }
+    const RecordWindowState& State() const { return state_; }
+
+    // The card controls as a value (commentary lines end with CR LF), and back.
+    CardControls ReadCard() const;
+    void ShowCard(const CardControls& card);
+
+    // Redraws the board view from the fields; in the information view it only sets
+    // which panel is shown.
+    void DrawBoard();
+
+    // The control of that name ("Txt_biko(5)"), or null.
+    QWidget* Control(const QString& name) const { return controls_.value(name); }
+    template <class W>
+    W* ControlAs(const QString& name) const
+    {
+        return qobject_cast<W*>(Control(name));
+    }
+
+    // The twips geometry in force (the opening sequence moves Frame1(1)).
+    QRect ControlTwips(const QString& name) const { return twips_.value(name); }
+    const LayoutScale& Scale() const { return scale_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildControls();
+    void ApplyLook();
+    void ApplyTabOrder();
+    void ConnectCommands();
+
+    // Opening sequence, in this order.
+    void Open();
+    void OpenDataFile();
+    void FillGradeLists();
+    void FillPrintTypes();
+    void ResetPrintSides();
+    void LoadCategories();
+    void AdjustInputMethods();
+    void FillCardList();
+
+    void Relayout();
+    QFont ScaledFont(const FontSpec& font) const;
+    QScrollBar* MoveSlider() const;
+
+    void SwitchView();
+    void ShowHelp();
+
+    GameType game_;
+    RecordWindowContext context_;  // a copy: the caller's context may be a temporary
+    const RecordLayout& layout_;
+    RecordWindowState state_;
+    QHash<QString, QWidget*> controls_;
+    QHash<QString, QRect> twips_;
+    LayoutScale scale_;
+    QFont defaultFont_;  // for controls whose definition names no font
+};
+
+}  // namespace kv
