@@ -1,0 +1,148 @@
+// Replaying a long Shogi move list with captures and drops, and a long Go list, against
+// the baseline of copying the board strings once per entry. The ratios are printed
+// after the runs.
+
+#include "boards/board_defaults.h"
+#include "boards/go_entry.h"
+#include "boards/move_list.h"
+#include "boards/replay_moves.h"
+#include "boards/shogi_drop.h"
+#include "boards/shogi_press.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <unistd.h>
+#include <map>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int kShogiEntries = 4000;
+constexpr int kGoEntries = 4000;
+
+// A list recorded by dragging pieces at random, board to board and hand to board.
+kv::BoardFields RecordedShogiGame()
+{
+    kv::BoardFields f = kv::FillEmptyFields(kv::BoardKind::Shogi, {});
+    std::mt19937 random(7);
+    QString moves;
+    int entries = 0;
+    while (entries < kShogiEntries) {
+        const int target = int(random() % 81) + 1;
+        std::optional<kv::Drag> drag;
+        if (random() % 4 == 0) {
+            drag = kv::ShogiHandPress(f, random() % 2 ? kv::Side::Top : kv::Side::Bottom,
+                                      int(random() % 18) + 1);
+        } else {
+            drag = kv::ShogiBoardPress(f, int(random() % 81) + 1, kv::MouseButton::Left).drag;
+        }
+        if (!drag) continue;
+        const std::optional<kv::BoardEdit> edit = kv::ShogiDropOnBoard(f, *drag, target);
+        if (!edit) continue;
+        f = edit->fields;
+        moves += edit->entry;
+        ++entries;
+    }
+    f.moves = moves;
+    return f;
+}
+
+QString GoGame()
+{
+    std::mt19937 random(11);
+    QString moves;
+    for (int i = 0; i < kGoEntries; ++i) {
+        const kv::Cell point{int(random() % 19) + 1, int(random() % 19) + 1};
+        moves += kv::MakeGoEntry(i % 2 ? u'W' : u'B', point);
+    }
+    return moves;
+}
+
+const kv::BoardFields& ShogiData()
+{
+    static const kv::BoardFields fields = RecordedShogiGame();
+    return fields;
+}
+
+const kv::BoardFields& GoData()
+{
+    static const kv::BoardFields fields{GoGame(), QString(), QString(), QString(361, u'_')};
+    return fields;
+}
+
+// One deep copy of each board string per entry.
+void CopyStrings(benchmark::State& state, const kv::BoardFields& fields, int width)
+{
+    const int entries = kv::EntryCount(fields.moves, width);
+    for (auto _ : state) {
+        for (int i = 0; i < entries; ++i) {
+            QString position(fields.position.constData(), fields.position.size());
+            QString top(fields.topHand.constData(), fields.topHand.size());
+            QString bottom(fields.bottomHand.constData(), fields.bottomHand.size());
+            benchmark::DoNotOptimize(position.data());
+            benchmark::DoNotOptimize(top.data());
+            benchmark::DoNotOptimize(bottom.data());
+        }
+    }
+}
+
+void BM_ShogiCopyBaseline(benchmark::State& state) { CopyStrings(state, ShogiData(), 6); }
+BENCHMARK(BM_ShogiCopyBaseline);
+
+void BM_ShogiReplay(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kv::ReplayShogiMoves(ShogiData(), kShogiEntries));
+    }
+}
+BENCHMARK(BM_ShogiReplay);
+
+void BM_GoCopyBaseline(benchmark::State& state) { CopyStrings(state, GoData(), 3); }
+BENCHMARK(BM_GoCopyBaseline);
+
+void BM_GoReplay(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kv::ReplayGoMoves(GoData(), kGoEntries));
+    }
+}
+BENCHMARK(BM_GoReplay);
+
+// The console output, and the real time of each benchmark kept for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void PrintRatio(const std::string& measured, const std::string& baseline) const
+    {
+        const auto m = times_.find(measured);
+        const auto b = times_.find(baseline);
+        if (m == times_.end() || b == times_.end() || b->second <= 0) return;
+        std::printf("%s / %s: %.2f\n", measured.c_str(), baseline.c_str(), m->second / b->second);
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("BM_ShogiReplay", "BM_ShogiCopyBaseline");
+    reporter.PrintRatio("BM_GoReplay", "BM_GoCopyBaseline");
+    benchmark::Shutdown();
+    return 0;
+}

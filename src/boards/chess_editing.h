@@ -1,0 +1,19 @@
+#pragma once
+// Drag and drop on the Chess board. There are no hands, no promotion and no rules: a
+// piece dropped on an occupied cell replaces what stood there.
+
+#include "boards/board_edit.h"
+
+#include <optional>
+
+namespace kv {
+
+// Left button on a piece: a drag starts. Other buttons do nothing.
+std::optional<Drag> ChessBoardPress(const BoardFields& fields, int cell, MouseButton button);
+
+// Moves the piece of the picked cell onto `target`; the entry has the source digits.
+// nullopt, nothing changing, for a drag that is not from the board, a picked cell
+// without a piece, or a target off the board.
+std::optional<BoardEdit> ChessDropOnBoard(const BoardFields& fields, const Drag& drag, int target);
+
+}  // namespace kv

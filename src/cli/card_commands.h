@@ -1,0 +1,29 @@
+#pragma once
+// The card commands of kvcard: the record window's list, show, add, delete and search
+// on the game's data file. Each returns the exit status of commands.h.
+
+#include "cli/cli_options.h"
+
+#include <QString>
+
+namespace kv::cli {
+
+// list [--filter WORD]: card number TAB title for every card the filter shows
+// (WORD is an entry of the category filter, default 注目).
+int ListCommand(const CliOptions& o, const QString& argv0);
+// show N: the fields of the card at line N as stored, one per line: number TAB field.
+int ShowCommand(const CliOptions& o, const QString& argv0);
+// add [--field K=VALUE]... [--title T] [--category C] [--date D] [--comment TEXT]:
+// the add action on a cleared card; prints the new card's number.
+int AddCommand(const CliOptions& o, const QString& argv0);
+// delete N: the delete action on the card at line N, confirmed.
+int DeleteCommand(const CliOptions& o, const QString& argv0);
+// search TEXT: the number of every card whose line contains TEXT, in file order.
+int SearchCommand(const CliOptions& o, const QString& argv0);
+
+// "カード番号<n>のカードはありません": the data file has no card line n.
+QString NoCardMessage(int number);
+// Parses a card number argument; false when it is not a whole number.
+bool ParseCardNumber(const QString& text, int& number);
+
+}  // namespace kv::cli

@@ -1,0 +1,59 @@
+#include "cli/session.h"
+
+#include "print/print_settings_store.h"
+#include "records/category_groups.h"
+#include "records/record_store_open.h"
+
+#include <QDate>
+
+#include <cstdio>
+
+namespace kv::cli {
+
+namespace {
+
+// The main window's design size on a common 1920 x 1080 screen at 96 dpi: the
+// command line has no screen, and a first-run position must still be stored.
+ScreenTwips NominalScreen()
+{
+    return ScreenTwips{28800, 16200, 9495 + 240, 5835 + 1020};
+}
+
+}  // namespace
+
+void PrintLine(const QString& text)
+{
+    std::fprintf(stdout, "%s\n", text.toUtf8().constData());
+}
+
+void PrintError(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+bool StartSession(const CliOptions& o, const QString& argv0, bool takeLock, Session& s)
+{
+    StartUpRequest request;
+    request.argv0 = argv0;
+    request.baseName = o.name;
+    request.homeOverride = o.home;
+    request.screen = NominalScreen();
+    request.takeInstanceLock = takeLock;
+    PrintStartUp hooks(s.print);
+    CliDialogs dialogs;
+    s.startUp = StartUp(request, s.env, hooks, dialogs);
+    if (!s.startUp.ok) PrintError(s.startUp.error);
+    return s.startUp.ok;
+}
+
+bool OpenCardSession(const CliOptions& o, const QString& argv0, bool takeLock, CardSession& s)
+{
+    if (!StartSession(o, argv0, takeLock, s.session)) return false;
+    s.state.game = o.game;
+    if (!OpenRecordStore(s.state, s.session.env, QDate::currentDate(), s.dialogs)) return false;
+    // Defaults that could not be saved still serve this command; the user has been told.
+    LoadCategoryGroups(*s.session.env.settings, o.game, s.dialogs, s.state);
+    return true;
+}
+
+}  // namespace kv::cli

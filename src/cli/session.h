@@ -1,0 +1,49 @@
+#pragma once
+// What every kvcard command does first: the file part of start-up, and for the card
+// commands the game's data file opened as its record window opens it.
+
+#include "cli/cli_dialogs.h"
+#include "cli/cli_options.h"
+#include "platform/startup.h"
+#include "print/print_settings.h"
+#include "records/record_ui.h"
+#include "records/record_window_state.h"
+
+#include <QString>
+
+namespace kv::cli {
+
+void PrintLine(const QString& text);
+void PrintError(const QString& text);
+
+struct Session {
+    AppEnvironment env;
+    PrintSettings print;
+    StartUpResult startUp;
+};
+
+// Working directories, settings file creation or upgrade; with takeLock also the lock
+// of the window program, refused with "既に起動されています" while that runs. The
+// message of a failure is already on standard error.
+bool StartSession(const CliOptions& o, const QString& argv0, bool takeLock, Session& s);
+
+// The command line has no window to disable.
+class CliView : public RecordView {
+protected:
+    void SetBusy(bool) override {}
+};
+
+struct CardSession {
+    Session session;
+    RecordWindowState state;
+    CliDialogs dialogs;
+    CliView view;
+    RecordUi ui{dialogs, view, {}};
+};
+
+// StartSession, then the record window's opening steps for the game of --game: the data
+// file from key FILE, its creation or daily copy, the category groups. Commands that
+// write the data file pass takeLock.
+bool OpenCardSession(const CliOptions& o, const QString& argv0, bool takeLock, CardSession& s);
+
+}  // namespace kv::cli

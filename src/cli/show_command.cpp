@@ -1,0 +1,35 @@
+#include "cli/card_commands.h"
+
+#include "cli/commands.h"
+#include "cli/session.h"
+#include "records/card_line_at.h"
+#include "records/split_card_line.h"
+
+namespace kv::cli {
+
+int ShowCommand(const CliOptions& o, const QString& argv0)
+{
+    int number = 0;
+    if (o.arguments.size() != 1 || !ParseCardNumber(o.arguments.at(0), number)) {
+        PrintError(QStringLiteral("kvcard: usage: show N (N: a card number)"));
+        return kExitUsage;
+    }
+    CardSession s;
+    if (!OpenCardSession(o, argv0, false, s)) return kExitProblem;
+    const CardLineLookup lookup = ReadCardLineAt(s.state.dataFilePath, number);
+    if (!lookup.error.isEmpty()) {
+        PrintError(lookup.error);
+        return kExitProblem;
+    }
+    if (!lookup.found) {
+        PrintError(NoCardMessage(number));
+        return kExitProblem;
+    }
+    const QStringList fields = SplitCardLine(lookup.line.text);
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        PrintLine(QString::number(i + 1) + u'\t' + fields.at(i));
+    }
+    return kExitOk;
+}
+
+}  // namespace kv::cli

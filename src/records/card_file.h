@@ -1,0 +1,87 @@
+#pragma once
+// The card data file of a game: where it is, its creation and daily copy, reading it
+// line by line, and the one rewrite that removes and/or inserts a card.
+//
+// Safety: a rewrite writes the complete new file beside the old one and renames it
+// into place, so the file is always either the old or the new content. Lines other
+// than the inserted card are copied byte for byte; every line written ends with CR LF
+// (a file with LF line ends comes out with CR LF). A file read as UTF-8 (a byte-order
+// mark, or valid UTF-8 that is not valid CP932) is written as UTF-8, keeping its mark.
+// Lines end at LF; a CR just before the LF is part of the line end.
+// Errors are returned as messages for the user, naming the file.
+
+#include "platform/settings_file.h"
+#include "records/game_type.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace kv {
+
+enum class CardFileEncoding { Cp932, Utf8, Utf8WithBom };
+
+// The path in key FILE of the game section. When the key is blank, the section name
+// + ".csv" is written to it (should that fail, the path is still returned and
+// settings.LastError() tells why). A value without "/" lies in the program directory.
+QString DataFilePath(SettingsFile& settings, GameType game, const QString& programDirectory);
+
+// Opening a record window: creates a missing file with the header line only (in
+// CP932), or copies an existing one to backupDirectory/<section><day of month>.csv,
+// replacing that copy as a whole. Empty on success; else a message naming the file
+// (the data file, or the copy when only the copy failed).
+QString PrepareDataFile(const QString& path, GameType game, const QString& backupDirectory,
+                        const QDate& today);
+
+struct CardFileLine {
+    int number = 0;       // line number, the header is 1
+    QByteArray bytes;     // the line as stored, without its line end (nor a byte-order
+                          // mark); what RewriteRequest::expectedBytes compares with
+    QString text;         // decoded
+};
+
+// Calls visit for every card line, in order, until it returns false: the lines after
+// the header. A first line that is no header (it does not start with "題名,") is a card
+// too, visited as number 1. An empty file has no lines. Empty on success; else a
+// message naming the file, also when the file is missing (it vanished after the record
+// window created it). The file is read whole and decoded in large blocks.
+QString ReadCardLines(const QString& path, const std::function<bool(const CardFileLine&)>& visit,
+                      CardFileEncoding* encoding = nullptr);
+
+struct CardInsertion {
+    QString lineText;     // CardLineText of the card (a line break in it is written as
+                          // a blank, so the file keeps one card per line)
+    QString title;        // for the sort key
+    QString date;         // as written: filling an empty date is the caller's job
+};
+
+struct RewriteRequest {
+    int removeLine = -1;             // card number to remove, -1 for none
+    QByteArray expectedBytes;        // the removed line must still be these bytes
+    std::optional<CardInsertion> insert;
+};
+
+struct RewriteResult {
+    bool ok = false;
+    bool stale = false;      // the line at removeLine is no longer the expected card
+                             // (or there is no card line of that number)
+    QString error;           // when !ok: what to tell the user (names the file, or the
+                             // character the file's code page cannot hold)
+    int insertedNumber = -1; // the new card's line number in the rewritten file
+};
+
+// One pass over the file: the program's header first (a first line that is not a
+// header is kept as a card after it), line removeLine left out, the new card put
+// before the first remaining card whose sort key (CardSortKey of its fields 1 and 3) is
+// less than or equal to its own, or last.
+// Nothing is written when the request is stale, when the new card holds a character
+// the file's code page cannot hold (the message names it), or when the file cannot be
+// read (also when it is missing: a rewrite never creates the file anew). A request
+// with neither removal nor insertion succeeds without touching the file. The function
+// changes nothing but the file; it does not fill an empty date.
+RewriteResult RewriteCardFile(const QString& path, GameType game, const RewriteRequest& request);
+
+}  // namespace kv

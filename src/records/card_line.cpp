@@ -1,0 +1,199 @@
+#include "records/card_line.h"
+
+#include "platform/code_page.h"
+#include "platform/numeric_text.h"
+#include "platform/text_lines.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+
+namespace kv {
+
+namespace {
+
+constexpr qsizetype kKeyPartLength = 20;  // characters of title and of date in the key
+constexpr int kMaxListPosition = 5;       // cmb_jyuyou and cmb_level hold "0" .. "5"
+
+// The check value stored at a character position of the flags (1-based).
+int FlagAt(const QString& flags, qsizetype position)
+{
+    if (position > flags.size()) return 0;
+    return IntegerValue(QStringView(flags).sliced(position - 1, 1));
+}
+
+int ListPosition(const QString& field, int fallback)
+{
+    const int value = IntegerValue(field.trimmed());
+    return value >= 0 && value <= kMaxListPosition ? value : fallback;
+}
+
+// A check value as the one digit the flags keep for it.
+QChar FlagDigit(int value)
+{
+    return QChar(u'0' + std::clamp(value, 0, 9));
+}
+
+// Every CR LF, lone CR and lone LF as CR LF.
+QString NormalisedLineBreaks(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            out += kLineBreak;
+            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Appends one field: in quotes, a quote inside doubled, a line break (CR LF, CR or LF)
+// as one blank.
+void AppendField(QString& line, const QString& text)
+{
+    if (!line.isEmpty()) line += u',';
+    line += u'"';
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'"') {
+            line += QStringLiteral("\"\"");
+        } else if (c == u'\r' || c == u'\n') {
+            line += u' ';
+            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    line += u'"';
+}
+
+// The CP932 code of one character: 0 while not yet looked up, else kKnown with the
+// byte count (0 when CP932 has no code for it) and the bytes. Every file line's key is
+// built with it, so each character goes through the converter once per run.
+constexpr quint32 kKnown = 0x1000000;
+
+std::array<std::atomic<quint32>, 0x10000>& Cp932Codes()
+{
+    static std::array<std::atomic<quint32>, 0x10000> codes{};
+    return codes;
+}
+
+// Writes the CP932 bytes of one character at out and returns the position after them.
+char* PutCp932(char* out, char16_t c)
+{
+    std::atomic<quint32>& slot = Cp932Codes()[c];
+    quint32 code = slot.load(std::memory_order_relaxed);
+    if (code == 0) {
+        const Cp932Encoding e = EncodeCp932(QString(QChar(c)));
+        const QByteArray& b = e.bytes;
+        code = kKnown;
+        if (e.ok() && b.size() == 1) code |= 1u << 16 | static_cast<quint8>(b[0]);
+        if (e.ok() && b.size() == 2) code |= 2u << 16 | static_cast<quint8>(b[0]) << 8 | static_cast<quint8>(b[1]);
+        slot.store(code, std::memory_order_relaxed);
+    }
+    switch ((code >> 16) & 0xFF) {
+    case 0:
+        *out++ = '?';
+        break;
+    case 2:
+        *out++ = static_cast<char>((code >> 8) & 0xFF);
+        [[fallthrough]];
+    default:
+        *out++ = static_cast<char>(code & 0xFF);
+    }
+    return out;
+}
+
+// Writes the text trimmed, padded with blanks or cut to 20 characters, as CP932 (at
+// most two bytes a character); a character CP932 cannot hold, a surrogate pair among
+// them, counts as "?". Returns the position after it.
+char* PutKeyPart(char* out, const QString& text)
+{
+    const QStringView part = QStringView(text).trimmed().left(kKeyPartLength);
+    const qsizetype n = part.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = part[i];
+        if (c.isSurrogate()) {
+            *out++ = '?';
+            if (c.isHighSurrogate() && i + 1 < n && part[i + 1].isLowSurrogate()) ++i;
+        } else {
+            out = PutCp932(out, c.unicode());
+        }
+    }
+    for (qsizetype i = n; i < kKeyPartLength; ++i) *out++ = ' ';
+    return out;
+}
+
+}  // namespace
+
+LoadedCard CardFromFields(const QStringList& fields)
+{
+    auto field = [&fields](qsizetype number) { return fields.value(number - 1).trimmed(); };
+    LoadedCard loaded;
+    CardControls& card = loaded.card;
+    card.title = field(1);
+    card.category = field(2);
+    card.date = field(3);
+    const QString flags = fields.value(3);  // positions count in the field as stored
+    card.noPrint = FlagAt(flags, 1);
+    card.active = FlagAt(flags, 3);
+    for (int i = 1; i <= kEtcCheckCount; ++i) {
+        card.etc[static_cast<size_t>(i - 1)] = FlagAt(flags, 3 + 2 * i);
+    }
+    card.importance = ListPosition(fields.value(4), card.importance);
+    card.level = ListPosition(fields.value(5), card.level);
+    card.yobi[0] = DecodeLineBreaks(field(7));
+    card.yobi[1] = field(8);
+    card.yobi[2] = field(9);
+    for (int i = 0; i < kGameFieldCount; ++i) card.biko[static_cast<size_t>(i)] = field(10 + i);
+    if (fields.size() > kCardFieldCount) loaded.furtherFields = fields.mid(kCardFieldCount);
+    return loaded;
+}
+
+QString CardLineText(const CardControls& card, const QStringList& furtherFields)
+{
+    QString flags;
+    flags.reserve(2 * (2 + kEtcCheckCount));
+    auto addFlag = [&flags](int value) {
+        flags += FlagDigit(value);
+        flags += u'|';
+    };
+    addFlag(card.noPrint);
+    addFlag(card.active);
+    for (int value : card.etc) addFlag(value);
+
+    QString line;
+    line.reserve(256);
+    AppendField(line, card.title);
+    AppendField(line, card.category);
+    AppendField(line, card.date);
+    AppendField(line, flags);
+    AppendField(line, QString::number(card.importance));
+    AppendField(line, QString::number(card.level));
+    // Every line break becomes "\n", so none reaches the line.
+    AppendField(line, EncodeLineBreaks(NormalisedLineBreaks(card.yobi[0])));
+    AppendField(line, card.yobi[1]);
+    AppendField(line, card.yobi[2]);
+    for (const QString& text : card.biko) AppendField(line, text);
+
+    qsizetype further = furtherFields.size();
+    while (further > 0 && furtherFields.at(further - 1).isEmpty()) --further;
+    for (qsizetype i = 0; i < further; ++i) AppendField(line, furtherFields.at(i));
+    return line;
+}
+
+QByteArray CardSortKey(const QString& title, const QString& date)
+{
+    QByteArray key(4 * kKeyPartLength, Qt::Uninitialized);
+    char* end = PutKeyPart(PutKeyPart(key.data(), title), date);
+    key.truncate(end - key.constData());
+    return key;
+}
+
+}  // namespace kv

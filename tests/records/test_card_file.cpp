@@ -1,0 +1,234 @@
+#include "card_file_fixture.h"
+
+#include "platform/settings_file.h"
+
+#include <QDir>
+
+namespace {
+
+using namespace kv::test;
+using kv::GameType;
+using kv::RewriteRequest;
+using kv::RewriteResult;
+
+TEST_F(CardFileTest, NewFileHoldsTheHeaderLineOnly)
+{
+    EXPECT_EQ(ReadBytes(path), HeaderBytes(game) + "\r\n");
+    EXPECT_TRUE(Cards().isEmpty());
+}
+
+TEST_F(CardFileTest, OpeningAnExistingFileCopiesItToTheBackupOfTheDay)
+{
+    Add(QStringLiteral("a"));
+    const QString backups = dir.filePath(QStringLiteral("bak"));
+    ASSERT_TRUE(QDir().mkpath(backups));
+    WriteBytes(backups + QStringLiteral("/KVSYOGI7.csv"), "older copy");
+
+    EXPECT_EQ(kv::PrepareDataFile(path, game, backups, QDate(2024, 5, 7)), QString());
+    EXPECT_EQ(ReadBytes(backups + QStringLiteral("/KVSYOGI7.csv")), ReadBytes(path));
+    EXPECT_FALSE(QFile::exists(backups + QStringLiteral("/KVSYOGI07.csv")));
+}
+
+TEST(DataFilePath, BlankKeyBecomesTheSectionFileInTheProgramDirectory)
+{
+    QTemporaryDir dir;
+    kv::SettingsFile settings(dir.filePath(QStringLiteral("kvgame.ini")), QStringLiteral("kvgame"));
+    const QString home = dir.path() + u'/';
+    EXPECT_EQ(kv::DataFilePath(settings, GameType::Go, home), home + QStringLiteral("KVIGO.csv"));
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("KVIGO"), QStringLiteral("FILE")), QStringLiteral("KVIGO.csv"));
+
+    settings.WriteSetting(QStringLiteral("KVCHESS"), QStringLiteral("FILE"), QStringLiteral("棋譜.csv"));
+    EXPECT_EQ(kv::DataFilePath(settings, GameType::Chess, home), home + QStringLiteral("棋譜.csv"));
+    settings.WriteSetting(QStringLiteral("KVCHESS"), QStringLiteral("FILE"), QStringLiteral("/data/c.csv"));
+    EXPECT_EQ(kv::DataFilePath(settings, GameType::Chess, home), QStringLiteral("/data/c.csv"));
+}
+
+TEST_F(CardFileTest, CardsStandInDescendingOrderOfTitleAndDate)
+{
+    EXPECT_EQ(Add(QStringLiteral("a")), 2);
+    EXPECT_EQ(Add(QStringLiteral("c")), 2);
+    EXPECT_EQ(Add(QStringLiteral("b")), 3);
+    EXPECT_EQ(Titles(), (QStringList{"c", "b", "a"}));
+
+    // The same title and date: the new card goes before the one already there.
+    kv::CardControls twin = CardOf(QStringLiteral("b"), QStringLiteral("2024/01/01 10:00"));
+    twin.yobi[1] = QStringLiteral("new");
+    RewriteRequest request;
+    request.insert = InsertionOf(twin);
+    EXPECT_EQ(kv::RewriteCardFile(path, game, request).insertedNumber, 3);
+    EXPECT_TRUE(Cards().at(1).bytes.contains("\"new\""));
+
+    // Titles that agree in their first 20 characters are ordered by date, later first.
+    const QString common(21, u'z');
+    EXPECT_EQ(Add(common + u'a', QStringLiteral("2023/12/31 23:59")), 2);
+    EXPECT_EQ(Add(common + u'b', QStringLiteral("2022/01/01 00:00")), 3);
+    EXPECT_EQ(Add(common + u'c', QStringLiteral("2024/06/01 00:00")), 2);
+    EXPECT_EQ(Titles().mid(0, 3), (QStringList{common + u'c', common + u'a', common + u'b'}));
+}
+
+TEST_F(CardFileTest, DeletingCardTwoOfThreeKeepsTheHeaderAndTheOtherTwo)
+{
+    Add(QStringLiteral("c"));
+    Add(QStringLiteral("b"));
+    Add(QStringLiteral("a"));
+    const QList<QByteArray> before = CrLfLines(ReadBytes(path));
+
+    RewriteRequest request;
+    request.removeLine = 2;
+    request.expectedBytes = before.at(1);
+    const RewriteResult result = kv::RewriteCardFile(path, game, request);
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.insertedNumber, -1);
+    EXPECT_EQ(CrLfLines(ReadBytes(path)), (QList<QByteArray>{before.at(0), before.at(2), before.at(3)}));
+}
+
+TEST_F(CardFileTest, UpdateRemovesTheOldLineAndInsertsTheCardInOneRewrite)
+{
+    for (const char* title : {"e", "d", "c", "b", "a"}) Add(QLatin1String(title));
+    struct Case {
+        int line;            // the card updated
+        const char* title;   // its new title
+        QStringList titles;  // the cards afterwards
+        int inserted;
+    };
+    const Case cases[] = {
+        {2, "bb", {"d", "c", "bb", "b", "a"}, 4},   // moves down past lines that move up
+        {6, "dd", {"dd", "d", "c", "bb", "b"}, 2},  // moves up
+        {4, "c", {"dd", "d", "c", "bb", "b"}, 4},   // keeps its place
+    };
+    for (const Case& c : cases) {
+        RewriteRequest request;
+        request.removeLine = c.line;
+        request.expectedBytes = Cards().at(c.line - 2).bytes;
+        request.insert = InsertionOf(CardOf(QLatin1String(c.title), QStringLiteral("2024/01/01 10:00")));
+        const RewriteResult result = kv::RewriteCardFile(path, game, request);
+        EXPECT_TRUE(result.ok) << c.title;
+        EXPECT_EQ(result.insertedNumber, c.inserted) << c.title;
+        EXPECT_EQ(Titles(), c.titles) << c.title;
+    }
+}
+
+TEST_F(CardFileTest, RemovalActsOnlyWhileTheLineIsStillTheExpectedCard)
+{
+    Add(QStringLiteral("b"));
+    Add(QStringLiteral("a"));
+    const QByteArray before = ReadBytes(path);
+    const QByteArray lineA = Cards().at(1).bytes;
+    struct Case {
+        const char* name;
+        int line;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"other card at that line", 2, lineA},
+        {"line past the end", 4, lineA},
+        {"the header", 1, HeaderBytes(game)},
+        {"no line number", 0, QByteArray()},
+    };
+    for (const Case& c : cases) {
+        for (bool insert : {false, true}) {
+            RewriteRequest request;
+            request.removeLine = c.line;
+            request.expectedBytes = c.expected;
+            if (insert) request.insert = InsertionOf(CardOf(QStringLiteral("n"), QStringLiteral("d")));
+            const RewriteResult result = kv::RewriteCardFile(path, game, request);
+            EXPECT_FALSE(result.ok) << c.name;
+            EXPECT_TRUE(result.stale) << c.name;
+            EXPECT_TRUE(result.error.contains(path)) << c.name;
+            EXPECT_EQ(ReadBytes(path), before) << c.name;
+        }
+    }
+}
+
+TEST_F(CardFileTest, FirstLineThatIsNoHeaderIsACardAndStaysAfterTheHeader)
+{
+    const QByteArray original = ReadBytes(FixturePath("card_file_no_header.csv"));
+    WriteBytes(path, original);
+    const QList<QByteArray> lines = CrLfLines(original);
+
+    // Read as cards 1 and 2.
+    const QList<Listed> cards = Cards();
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_EQ(cards.at(0).number, 1);
+    EXPECT_EQ(cards.at(0).title, QStringLiteral("先頭の棋譜"));
+
+    EXPECT_EQ(Add(QStringLiteral("三番目")), 4);
+    EXPECT_EQ(CrLfLines(ReadBytes(path)),
+              (QList<QByteArray>{HeaderBytes(game), lines.at(0), lines.at(1), Cards().at(2).bytes}));
+
+    // And as card 1 it can be removed.
+    WriteBytes(path, original);
+    RewriteRequest request;
+    request.removeLine = 1;
+    request.expectedBytes = lines.at(0);
+    ASSERT_TRUE(kv::RewriteCardFile(path, game, request).ok);
+    EXPECT_EQ(CrLfLines(ReadBytes(path)), (QList<QByteArray>{HeaderBytes(game), lines.at(1)}));
+}
+
+TEST_F(CardFileTest, OtherLinesAreCopiedByteForByteWithCrLfLineEnds)
+{
+    // LF-only line ends, bytes that are no CP932, an undoubled quote, an empty line and
+    // no line end at the end. The file's own header gives way to the program's.
+    QByteArray original = ReadBytes(FixturePath("card_file_odd_lines.csv"));
+    original.replace(0, original.indexOf('\r'), Cp932(kv::ConstantsOf(GameType::Go).headerLine));
+    WriteBytes(path, original);
+    QList<QByteArray> lines = original.split('\n');
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r')) line.chop(1);
+    }
+    ASSERT_EQ(lines.size(), 7);
+
+    QList<QString> texts;
+    ASSERT_EQ(kv::ReadCardLines(path, [&](const kv::CardFileLine& line) {
+        EXPECT_EQ(line.bytes, lines.at(line.number - 1));
+        texts.append(line.text);
+        return true;
+    }), QString());
+    ASSERT_EQ(texts.size(), 6);
+    EXPECT_EQ(texts.at(2), QStringLiteral("\"x ") + QChar(QChar::ReplacementCharacter) + QStringLiteral("\"bad\",\"友人\",\"2024/01/01 09:00\""));
+
+    EXPECT_EQ(Add(QStringLiteral("b")), 6);
+    QList<QByteArray> expected = lines;
+    expected[0] = HeaderBytes(game);
+    expected.insert(5, Cards().at(4).bytes);
+    EXPECT_EQ(CrLfLines(ReadBytes(path)), expected);
+}
+
+TEST_F(CardFileTest, ReadingStopsWhenTheVisitorSaysSo)
+{
+    for (const char* title : {"c", "b", "a"}) Add(QLatin1String(title));
+    QList<int> numbers;
+    kv::ReadCardLines(path, [&](const kv::CardFileLine& line) {
+        numbers.append(line.number);
+        return line.number < 3;
+    });
+    EXPECT_EQ(numbers, (QList<int>{2, 3}));
+}
+
+TEST_F(CardFileTest, LargeFileReadsEveryLineAsItsOwnBytesDecode)
+{
+    // Several decoding blocks, with double-byte text, LF-only and CR LF line ends, and
+    // bytes that are not CP932 around the block boundaries.
+    QByteArray bytes = HeaderBytes(game) + "\r\n";
+    int count = 0;
+    while (bytes.size() < 3 * 1024 * 1024) {
+        ++count;
+        bytes += Cp932(QStringLiteral("\"棋譜%1\",\"友人\",\"%2\"").arg(count).arg(QString(count % 97, QChar(0x5C40))));
+        if (count % 5 == 0) bytes += "\x81";
+        bytes += count % 3 == 0 ? "\n" : "\r\n";
+    }
+    WriteBytes(path, bytes);
+    int seen = 0;
+    kv::CardFileEncoding encoding = kv::CardFileEncoding::Utf8;
+    ASSERT_EQ(kv::ReadCardLines(path, [&](const kv::CardFileLine& line) {
+        ++seen;
+        EXPECT_EQ(line.number, seen + 1);
+        EXPECT_FALSE(line.bytes.endsWith('\r'));
+        EXPECT_EQ(line.text, kv::DecodeCp932(line.bytes)) << line.number;
+        return !HasFailure();
+    }, &encoding), QString());
+    EXPECT_EQ(seen, count);
+    EXPECT_EQ(encoding, kv::CardFileEncoding::Cp932);
+}
+
+}  // namespace
