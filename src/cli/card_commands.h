@@ -20,6 +20,10 @@ int AddCommand(const CliOptions& o, const QString& argv0);
 int DeleteCommand(const CliOptions& o, const QString& argv0);
 // search TEXT: the number of every card whose line contains TEXT, in file order.
 int SearchCommand(const CliOptions& o, const QString& argv0);
+// replay N [--moves K]: the position of the card at line N after K moves (default: all)
+// as its record window shows it; for Shogi then the hands of the top and bottom side.
+// Exit 2 for a K that is not a number of moves the card has.
+int ReplayCommand(const CliOptions& o, const QString& argv0);
 
 // "カード番号<n>のカードはありません": the data file has no card line n.
 QString NoCardMessage(int number);

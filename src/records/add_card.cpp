@@ -3,6 +3,7 @@
 #include "records/card_action_steps.h"
 #include "records/card_filter.h"
 #include "records/card_list.h"
+#include "records/show_final_position.h"
 
 namespace kv {
 
@@ -25,6 +26,7 @@ ActionResult AddCard(RecordWindowState& state, RecordUi& ui)
     const QString category = state.card.category;
     ClearFields(state);
     state.card.category = category;
+    ShowFinalPosition(state);
     state.filterIndex = 0;
     ui.view.CardChanged();
     ui.view.ResetBoard();

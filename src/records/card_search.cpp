@@ -5,6 +5,7 @@
 #include "records/card_list.h"
 #include "records/card_load.h"
 #include "records/record_messages.h"
+#include "records/show_final_position.h"
 
 namespace kv {
 
@@ -81,6 +82,7 @@ void SearchCards(RecordWindowState& state, RecordUi& ui)
         state.lastHit = hit.line.number;
         SelectHit(state, hit.line, ui);
         LoadCardLine(state, hit.line);
+        ShowFinalPosition(state);
         ui.view.CardChanged();
         ui.view.RefreshBoard();
         ui.view.FocusList();

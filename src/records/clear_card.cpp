@@ -2,6 +2,7 @@
 
 #include "records/card_action_steps.h"
 #include "records/card_list.h"
+#include "records/show_final_position.h"
 
 namespace kv {
 
@@ -13,6 +14,7 @@ ActionResult ClearCard(RecordWindowState& state, RecordUi& ui)
     state.filterIndex = 0;
     FillCardList(state, ui);
     ClearFields(state);
+    ShowFinalPosition(state);
     ui.view.CardChanged();
     ui.view.ResetBoard();
     return {true, -1};

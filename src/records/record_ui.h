@@ -22,7 +22,8 @@ public:
     virtual void ListChanged() {}
     // Only state.selectedEntry moved.
     virtual void SelectionChanged() {}
-    // Draw the board and move display from the card's fields.
+    // Draw the board and move display from the card's fields and state.recording: the
+    // slider's maximum and value, Lbl_tekazu, the record button and Timer1's interval.
     virtual void RefreshBoard() {}
     // Put the board and move display back to the empty card of the game.
     virtual void ResetBoard() {}

@@ -3,6 +3,7 @@
 
 #include "records/card.h"
 #include "records/game_type.h"
+#include "records/move_recording.h"
 
 #include <QByteArray>
 #include <QList>
@@ -52,6 +53,9 @@ struct RecordWindowState {
     QString searchText;
     int searchStart = 0;
     int lastHit = -1;
+
+    // Moves: recording on or off, the move slider and the record button.
+    MoveRecording recording;
 };
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include "records/card_line_hash.h"
 #include "records/card_load.h"
 #include "records/record_messages.h"
+#include "records/show_final_position.h"
 
 namespace kv {
 
@@ -28,6 +29,7 @@ ActionResult ShowSelectedCard(RecordWindowState& state, RecordUi& ui)
         return {};
     }
     LoadCardLine(state, lookup.line);
+    ShowFinalPosition(state);
     ui.view.CardChanged();
     ui.view.RefreshBoard();
     return {true, -1};

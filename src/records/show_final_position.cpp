@@ -1,0 +1,18 @@
+#include "records/show_final_position.h"
+
+#include "boards/final_position.h"
+#include "records/card_board_fields.h"
+#include "records/game_board_kind.h"
+
+namespace kv {
+
+void ShowFinalPosition(RecordWindowState& state)
+{
+    state.recording.on = false;
+    state.recording.buttonPicture = kIdlePicture;
+    const FinalPosition shown = ShowFinalPosition(BoardKindOf(state.game), BoardFieldsOf(state.card));
+    SetBoardFields(state.card, shown.fields);
+    state.recording.slider = shown.slider;
+}
+
+}  // namespace kv
