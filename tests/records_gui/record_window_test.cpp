@@ -3,6 +3,7 @@
 
 #include "platform/settings_file.h"
 #include "platform/startup.h"
+#include "records/game_constants.h"
 #include "records/gui/record_layout.h"
 #include "records/gui/record_window.h"
 #include "records/gui/record_window_factory.h"
@@ -139,7 +140,9 @@ private Q_SLOTS:
         w.window->show();
         const kv::RecordLayout& layout = kv::RecordLayoutOf(game);
         QCOMPARE(w.window->objectName(), kv::NamesOf(game).windowName);
-        QCOMPARE(w.window->windowTitle(), kv::NamesOf(game).caption);
+        // The opening fills the card list, which titles the window with the data file.
+        QCOMPARE(w.window->windowTitle(),
+                 kv::ConstantsOf(game).titlePrefix + kv::NamesOf(game).section + QStringLiteral(".csv"));
 
         const auto checkHidden = [&] {
             for (const kv::ControlSpec& spec : layout.controls) {

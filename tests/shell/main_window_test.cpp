@@ -156,8 +156,12 @@ private Q_SLOTS:
         MainWindow& w = *run->window;
         QVERIFY(run->result.ok);
         QCOMPARE(w.objectName(), QStringLiteral("KVBOOK"));
-        // The frame's title is the base name; a maximised record window adds its caption.
-        QCOMPARE(w.windowTitle(), baseName + QStringLiteral(" - [") + caption + u']');
+        // The frame's title is the base name; a maximised record window adds its title,
+        // the game's prefix and the data file's name.
+        QVERIFY2(w.windowTitle().startsWith(baseName + QStringLiteral(" - [") + caption +
+                                            QStringLiteral(" - ")),
+                 qPrintable(w.windowTitle()));
+        QVERIFY2(w.windowTitle().endsWith(QStringLiteral(".csv]")), qPrintable(w.windowTitle()));
         QVERIFY(w.isVisible());
         QVERIFY(w.isEnabled());
         QVERIFY(w.windowIcon().availableSizes().contains(QSize(32, 32)));

@@ -1,6 +1,7 @@
 #include "records/gui/record_window.h"
 
 #include "print/print_selection.h"
+#include "records/card_list.h"
 #include "records/category_groups.h"
 #include "records/game_constants.h"
 #include "records/gui/control_factory.h"
@@ -8,9 +9,11 @@
 #include "records/gui/record_layout.h"
 #include "records/gui/record_pictures.h"
 #include "records/ime_modes.h"
+#include "records/record_store_open.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -125,6 +128,7 @@ void RecordWindow::ConnectCommands()
     auto* types = ControlAs<QComboBox>(QStringLiteral("Cmb_Type"));
     connect(types, &QComboBox::activated, this, &RecordWindow::ResetPrintSides);
     connect(types, &QComboBox::currentIndexChanged, this, &RecordWindow::ResetPrintSides);
+    ConnectRecordCommands();
 }
 
 void RecordWindow::Open()
@@ -152,9 +156,11 @@ void RecordWindow::Open()
 
 void RecordWindow::OpenDataFile()
 {
-    // Hook for the card data file: path from key FILE, creation and the day's backup
-    // copy. Until it is in place the window works without a file (state_.dataFilePath
-    // stays empty).
+    // Without a settings file there is no key FILE: the window works without a file.
+    if (!context_.env.settings) return;
+    // A file that cannot be created or copied has been reported; the window still
+    // works on its path.
+    OpenRecordStore(state_, context_.env, QDate::currentDate(), dialogs_);
 }
 
 void RecordWindow::FillGradeLists()
@@ -214,7 +220,8 @@ void RecordWindow::AdjustInputMethods()
 
 void RecordWindow::FillCardList()
 {
-    // Hook for the card list List1 under the selected filter, read from the data file.
+    // A file that cannot be read has been reported and leaves the list empty.
+    kv::FillCardList(state_, ui_);
 }
 
 QFont RecordWindow::ScaledFont(const FontSpec& spec) const

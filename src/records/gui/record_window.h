@@ -2,18 +2,27 @@
 // A record window (KVGAMEI, KVGAMES, KVGAMEC): the controls of its window definition,
 // laid out at one scale that makes the design size fill the window, bound to the card
 // value and the window state of the records core.
+//
+// The core actions do the work: before one runs, the window copies its card controls
+// into state.card and the list selection into state.selectedEntry; the view notices
+// tell it which part of the state to copy back to its widgets.
 
 #include "records/card.h"
 #include "records/game_type.h"
 #include "records/gui/control_spec.h"
 #include "records/gui/layout_scale.h"
+#include "records/gui/pointer_while_asking.h"
 #include "records/gui/record_window_context.h"
+#include "records/list_keys.h"
+#include "records/record_ui.h"
 #include "records/record_window_state.h"
 
 #include <QFont>
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
+class QListWidget;
 class QScrollBar;
 
 namespace kv {
@@ -22,7 +31,7 @@ namespace kv {
 inline const QString kInfoViewCaption = QStringLiteral("情報");   // the board is shown
 inline const QString kBoardViewCaption = QStringLiteral("盤面");  // the information is shown
 
-class RecordWindow : public QWidget {
+class RecordWindow : public QWidget, public RecordView {
     Q_OBJECT
 
 public:
@@ -56,8 +65,17 @@ public:
 
     QSize sizeHint() const override;
 
+    // The view notices of the core actions.
+    void CardChanged() override;
+    void ListChanged() override;
+    void SelectionChanged() override;
+    void RefreshBoard() override;
+    void ResetBoard() override;
+    void FocusList() override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void SetBusy(bool busy) override;
 
 private:
     void BuildControls();
@@ -82,6 +100,18 @@ private:
     void SwitchView();
     void ShowHelp();
 
+    // Commands bound to the core actions.
+    void ConnectRecordCommands();
+    QListWidget* CardList() const;
+    // The widgets into the state, before every action.
+    void TakeWidgets();
+    void RunAction(int k);
+    void FilterPicked(int index);
+    void RunSearch();
+    void RunFileSwitch();
+    bool ListKeyPressed(ListKey key, bool shiftAlone);
+    void ListDoubleClicked();
+
     GameType game_;
     RecordWindowContext context_;  // a copy: the caller's context may be a temporary
     const RecordLayout& layout_;
@@ -90,6 +120,14 @@ private:
     QHash<QString, QRect> twips_;
     LayoutScale scale_;
     QFont defaultFont_;  // for controls whose definition names no font
+
+    bool busy_ = false;
+    PointerWhileAsking dialogs_{context_.dialogs, busy_};
+    RecordUi ui_{dialogs_, *this, {}};
+    // Disabling the window takes the keyboard focus away: it goes back to where it was,
+    // or to the list when an action asked for that.
+    QPointer<QWidget> focusBeforeBusy_;
+    bool focusListWhenIdle_ = false;
 };
 
 }  // namespace kv

@@ -1,0 +1,196 @@
+// The card list List1 over 100,000 cards: reading the list from the file (the core's
+// FillCardList) against putting it into the list box and painting it, and against the
+// whole filter click of a record window. The ratios are printed at the end.
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+
+#include "platform/code_page.h"
+#include "platform/settings_file.h"
+#include "platform/startup.h"
+#include "print/print_settings.h"
+#include "records/card_file.h"
+#include "records/card_filter.h"
+#include "records/card_line.h"
+#include "records/card_list.h"
+#include "records/gui/card_list_widget.h"
+#include "records/gui/record_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kCards = 100000;
+
+kv::CardControls SampleCard(int i)
+{
+    kv::CardControls card = kv::ClearedCard();
+    card.title = QStringLiteral("第%1期 名人戦 第%2局").arg(i, 6, 10, QLatin1Char('0')).arg(i % 7 + 1);
+    card.category = QStringLiteral("プロ棋戦");
+    card.date = QStringLiteral("2024/%1/%2 10:00").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+    card.yobi[0] = QStringLiteral("序盤は相掛かり。\r\n中盤で先手が桂を跳ねて攻勢に出た。\r\n");
+    card.biko[1] = QStringLiteral("羽生");
+    card.biko[2] = QStringLiteral("谷川");
+    card.biko[4] = QStringLiteral("7g7f,3c3d,2g2f,8c8d,2f2e,8d8e,6i7h,4a3b,2e2d,2c2d,2h2d,P*2c");
+    return card;
+}
+
+class SilentDialogs : public kv::UserDialogs {
+public:
+    void Inform(const QString&, int) override {}
+    bool Confirm(const QString&, int) override { return true; }
+    QString ChooseFile(const kv::FileDialogRequest&) override { return {}; }
+};
+
+class NullView : public kv::RecordView {
+protected:
+    void SetBusy(bool) override {}
+};
+
+// A program directory whose Shogi data file holds kCards cards, every one "注目".
+struct Fixture {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("KVSYOGI.csv"));
+    kv::AppEnvironment env;
+
+    Fixture()
+    {
+        env.programDirectory = dir.path() + u'/';
+        env.backupDirectory = env.programDirectory + QStringLiteral("bak/");
+        QDir().mkpath(env.backupDirectory);
+        env.settings = std::make_unique<kv::SettingsFile>(dir.filePath(QStringLiteral("kvgame.ini")),
+                                                          QStringLiteral("kvgame"));
+        kv::PrepareDataFile(path, kv::GameType::Shogi, env.backupDirectory, QDate::currentDate());
+        QFile file(path);
+        file.open(QIODevice::Append);
+        for (int i = kCards; i > 0; --i) {
+            file.write(kv::EncodeCp932(kv::CardLineText(SampleCard(i), {})).bytes + "\r\n");
+        }
+    }
+
+    kv::RecordWindowState State() const
+    {
+        kv::RecordWindowState state;
+        state.dataFilePath = path;
+        state.filterEntries = {kv::kFilterAttention, kv::kFilterAll};
+        state.filterIndex = kv::kFilterAllIndex;
+        state.cardNumber = kCards / 2;
+        return state;
+    }
+};
+
+Fixture& Data()
+{
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_CoreFillCardList(benchmark::State& state)
+{
+    SilentDialogs dialogs;
+    NullView view;
+    kv::RecordUi ui{dialogs, view, {}};
+    kv::RecordWindowState window = Data().State();
+    for (auto _ : state) {
+        kv::FillCardList(window, ui);
+        benchmark::DoNotOptimize(window.listEntries.size());
+    }
+    state.counters["entries"] = static_cast<double>(window.listEntries.size());
+}
+BENCHMARK(BM_CoreFillCardList)->Unit(benchmark::kMillisecond);
+
+// The list box alone: the entries in, the loaded card selected and scrolled to, and
+// one paint.
+void BM_ListWidgetFill(benchmark::State& state)
+{
+    SilentDialogs dialogs;
+    NullView view;
+    kv::RecordUi ui{dialogs, view, {}};
+    kv::RecordWindowState window = Data().State();
+    kv::FillCardList(window, ui);
+    QListWidget list;
+    list.resize(215, 288);
+    list.show();
+    for (auto _ : state) {
+        kv::FillListWidget(list, window.listEntries);
+        kv::SelectRow(list, window.selectedEntry);
+        list.repaint();
+        QCoreApplication::processEvents();  // the list's delayed layout
+        benchmark::DoNotOptimize(list.count());
+    }
+}
+BENCHMARK(BM_ListWidgetFill)->Unit(benchmark::kMillisecond);
+
+// A record window's filter click: the core reads the list, the window shows and paints it.
+void BM_WindowFilterClick(benchmark::State& state)
+{
+    SilentDialogs dialogs;
+    kv::PrintSettings print;
+    kv::RecordWindowContext context{Data().env, dialogs, print};
+    kv::RecordWindow window(kv::GameType::Shogi, context);
+    window.resize(1000, 640);
+    window.show();
+    auto* filter = window.ControlAs<QComboBox>(QStringLiteral("Cmb_bunrui"));
+    for (auto _ : state) {
+        Q_EMIT filter->activated(kv::kFilterAllIndex);
+        window.repaint();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.State().listEntries.size());
+    }
+}
+BENCHMARK(BM_WindowFilterClick)->Unit(benchmark::kMillisecond);
+
+// Keeps the real time of every run, for the ratios. With --benchmark_repetitions the
+// medians are compared.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (!run.error_occurred) times_[QString::fromStdString(run.benchmark_name())] = run.GetAdjustedRealTime();
+        }
+    }
+    void PrintRatio(const char* name, const char* baseline) const
+    {
+        const double time = Time(QLatin1String(name));
+        const double base = Time(QLatin1String(baseline));
+        if (time > 0 && base > 0) std::printf("%-22s %5.2fx %s\n", name, time / base, baseline);
+    }
+
+private:
+    double Time(const QString& name) const
+    {
+        return times_.value(name + QStringLiteral("_median"), times_.value(name));
+    }
+
+    QMap<QString, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::printf("%d cards in the list\n", kCards);
+    (void)Data();  // made before timing
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nratio to the core's fill:\n");
+    reporter.PrintRatio("BM_ListWidgetFill", "BM_CoreFillCardList");
+    reporter.PrintRatio("BM_WindowFilterClick", "BM_CoreFillCardList");
+    benchmark::Shutdown();
+    return 0;
+}

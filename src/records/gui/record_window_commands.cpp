@@ -1,0 +1,89 @@
+// The record window's commands, run by the core actions: the card buttons, the list's
+// mouse and keys, the category filter, the search and the file switch.
+
+#include "records/card_actions.h"
+#include "records/card_list.h"
+#include "records/card_search.h"
+#include "records/gui/card_list_widget.h"
+#include "records/gui/list_key_filter.h"
+#include "records/gui/record_window.h"
+#include "records/switch_data_file.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace kv {
+
+void RecordWindow::ConnectRecordCommands()
+{
+    for (int k = kActionShow; k <= kActionClear; ++k) {
+        auto* button = ControlAs<QPushButton>(QStringLiteral("Cmd_Update(%1)").arg(k));
+        connect(button, &QPushButton::clicked, this, [this, k] { RunAction(k); });
+    }
+    QListWidget* list = CardList();
+    connect(list, &QListWidget::itemDoubleClicked, this, &RecordWindow::ListDoubleClicked);
+    list->installEventFilter(new ListKeyFilter(
+        [this](kv::ListKey key, bool shiftAlone) { return ListKeyPressed(key, shiftAlone); }, list));
+    // The user's choice only, also of the entry already chosen; the actions' own
+    // changes of the filter fill the list themselves.
+    connect(ControlAs<QComboBox>(QStringLiteral("Cmb_bunrui")), &QComboBox::activated, this,
+            &RecordWindow::FilterPicked);
+    connect(ControlAs<QPushButton>(QStringLiteral("Cmd_FileSearch")), &QPushButton::clicked, this,
+            &RecordWindow::RunSearch);
+    connect(ControlAs<QPushButton>(QStringLiteral("Cmd_FileRead")), &QPushButton::clicked, this,
+            &RecordWindow::RunFileSwitch);
+    // Cmd_FileWrite and Cmd_FileExport have no action on a record window.
+}
+
+QListWidget* RecordWindow::CardList() const
+{
+    return ControlAs<QListWidget>(QStringLiteral("List1"));
+}
+
+void RecordWindow::TakeWidgets()
+{
+    state_.card = ReadCard();
+    const int row = SelectedRow(*CardList());
+    state_.selectedEntry = row < state_.listEntries.size() ? row : -1;
+}
+
+void RecordWindow::RunAction(int k)
+{
+    TakeWidgets();
+    RunCardAction(k, state_, ui_);
+}
+
+void RecordWindow::FilterPicked(int index)
+{
+    TakeWidgets();
+    kv::ChooseFilter(state_, index, ui_);
+}
+
+void RecordWindow::RunSearch()
+{
+    TakeWidgets();
+    kv::SearchCards(state_, ui_);
+}
+
+void RecordWindow::RunFileSwitch()
+{
+    // Without a settings file the choice could not be kept.
+    if (!context_.env.settings) return;
+    TakeWidgets();
+    kv::SwitchDataFile(state_, context_.env, ui_);
+}
+
+bool RecordWindow::ListKeyPressed(kv::ListKey key, bool shiftAlone)
+{
+    TakeWidgets();
+    return ListKeyDown(key, shiftAlone, state_, ui_);
+}
+
+void RecordWindow::ListDoubleClicked()
+{
+    TakeWidgets();
+    kv::ListDoubleClick(state_, ui_);
+}
+
+}  // namespace kv
