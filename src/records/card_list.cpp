@@ -5,7 +5,7 @@
 #include "records/card_filter.h"
 #include "records/card_line_hash.h"
 #include "records/game_constants.h"
-#include "records/leading_fields.h"
+#include "records/split_card_line.h"
 
 namespace kv {
 

@@ -1,5 +1,7 @@
 #include "records/split_card_line.h"
 
+#include <limits>
+
 namespace kv {
 
 namespace {
@@ -18,9 +20,10 @@ void DropTrailingBlanks(QString& text)
 
 }  // namespace
 
-QStringList SplitCardLine(const QString& line)
+QStringList SplitLeadingFields(const QString& line, qsizetype count)
 {
     QStringList fields;
+    if (count <= 0) return fields;
     QString current;
     bool quoted = false;
     const qsizetype n = line.size();
@@ -31,6 +34,7 @@ QStringList SplitCardLine(const QString& line)
                 current.append(c);
             } else {
                 fields.append(current);
+                if (fields.size() == count) return fields;
                 current.clear();
             }
         } else if (c == QLatin1Char('"')) {
@@ -52,6 +56,11 @@ QStringList SplitCardLine(const QString& line)
     }
     fields.append(current);
     return fields;
+}
+
+QStringList SplitCardLine(const QString& line)
+{
+    return SplitLeadingFields(line, std::numeric_limits<qsizetype>::max());
 }
 
 }  // namespace kv

@@ -16,4 +16,8 @@ namespace kv {
 // Works in one pass over any input; never fails.
 QStringList SplitCardLine(const QString& line);
 
+// SplitCardLine(line).mid(0, count), but stops reading the line after field count,
+// for readers that need only the first fields (the card list reads 1, 2 and 4).
+QStringList SplitLeadingFields(const QString& line, qsizetype count);
+
 }  // namespace kv

@@ -3,7 +3,7 @@
 
 #include "records/card_filter.h"
 #include "records/card_list.h"
-#include "records/leading_fields.h"
+#include "records/split_card_line.h"
 #include "records/list_keys.h"
 #include "records/split_card_line.h"
 #include "record_store_fixture.h"
