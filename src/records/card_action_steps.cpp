@@ -1,5 +1,7 @@
 #include "records/card_action_steps.h"
 
+#include "records/card_line_hash.h"
+
 #include "records/card_line.h"
 #include "records/card_list.h"
 #include "records/date_stamp.h"
@@ -48,6 +50,26 @@ void ClearFields(RecordWindowState& state)
     state.furtherFields.clear();
     state.cardNumber = -1;
     state.loadedLineBytes.clear();
+}
+
+std::optional<CardFileLine> SelectedCardLine(RecordWindowState& state, RecordUi& ui)
+{
+    if (state.selectedEntry < 0 || state.selectedEntry >= state.listEntries.size()) {
+        ui.dialogs.Inform(kSelectFromListMessage, kStyleExclamation);
+        return std::nullopt;
+    }
+    const CardListEntry& entry = state.listEntries.at(state.selectedEntry);
+    const CardLineLookup lookup = ReadCardLineAt(state.dataFilePath, entry.cardNumber);
+    if (!lookup.error.isEmpty()) {
+        ui.dialogs.Inform(lookup.error, kStyleExclamation);
+        return std::nullopt;
+    }
+    // Whatever now stands at that line may be another card than the one chosen.
+    if (!lookup.found || CardLineHash(lookup.line.bytes) != entry.lineHash) {
+        ReportChangedFile(state, ui);
+        return std::nullopt;
+    }
+    return lookup.line;
 }
 
 }  // namespace kv

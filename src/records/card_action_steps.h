@@ -5,7 +5,11 @@
 #include "records/record_ui.h"
 #include "records/record_window_state.h"
 
+#include "records/card_line_at.h"
+
 #include <QByteArray>
+
+#include <optional>
 
 namespace kv {
 
@@ -20,6 +24,11 @@ CardInsertion InsertionOf(const CardControls& card, const QStringList& furtherFi
 // The data file no longer holds the expected line: tells the user and lists the file
 // again.
 void ReportChangedFile(RecordWindowState& state, RecordUi& ui);
+
+// The line of the entry selected in the list, while it is still the card that was
+// listed. Otherwise tells the user (nothing selected, the file unreadable, or changed
+// since it was listed) and gives nothing.
+std::optional<CardFileLine> SelectedCardLine(RecordWindowState& state, RecordUi& ui);
 
 // Shows a rewrite's failure; a stale line is reported as a changed file.
 void ReportRewriteFailure(const RewriteResult& result, RecordWindowState& state, RecordUi& ui);

@@ -11,25 +11,14 @@ namespace kv {
 ActionResult DeleteSelectedCard(RecordWindowState& state, RecordUi& ui)
 {
     BusyScope busy(ui.view);
-    if (state.selectedEntry < 0 || state.selectedEntry >= state.listEntries.size()) {
-        ui.dialogs.Inform(kSelectFromListMessage, kStyleExclamation);
-        return {};
-    }
+    const std::optional<CardFileLine> line = SelectedCardLine(state, ui);
+    if (!line) return {};
     const CardListEntry entry = state.listEntries.at(state.selectedEntry);
-    const CardLineLookup lookup = ReadCardLineAt(state.dataFilePath, entry.cardNumber);
-    if (!lookup.error.isEmpty()) {
-        ui.dialogs.Inform(lookup.error, kStyleExclamation);
-        return {};
-    }
-    if (!lookup.found || CardLineHash(lookup.line.bytes) != entry.lineHash) {
-        ReportChangedFile(state, ui);
-        return {};
-    }
     if (!ui.dialogs.Confirm(DeleteQuestion(entry.title), kStyleExclamationOkCancelDefaultCancel)) return {};
 
     RewriteRequest request;
     request.removeLine = entry.cardNumber;
-    request.expectedBytes = lookup.line.bytes;
+    request.expectedBytes = line->bytes;
     const RewriteResult result = RewriteCardFile(state.dataFilePath, state.game, request);
     if (!result.ok) {
         ReportRewriteFailure(result, state, ui);

@@ -12,23 +12,9 @@ namespace kv {
 ActionResult ShowSelectedCard(RecordWindowState& state, RecordUi& ui)
 {
     BusyScope busy(ui.view);
-    if (state.selectedEntry < 0 || state.selectedEntry >= state.listEntries.size()) {
-        ui.dialogs.Inform(kSelectFromListMessage, kStyleExclamation);
-        return {};
-    }
-    const CardListEntry entry = state.listEntries.at(state.selectedEntry);
-    const CardLineLookup lookup = ReadCardLineAt(state.dataFilePath, entry.cardNumber);
-    if (!lookup.error.isEmpty()) {
-        ui.dialogs.Inform(lookup.error, kStyleExclamation);
-        return {};
-    }
-    // Loading whatever now stands at that line would show another card than the one
-    // chosen, and an update would then overwrite it.
-    if (!lookup.found || CardLineHash(lookup.line.bytes) != entry.lineHash) {
-        ReportChangedFile(state, ui);
-        return {};
-    }
-    LoadCardLine(state, lookup.line);
+    const std::optional<CardFileLine> line = SelectedCardLine(state, ui);
+    if (!line) return {};
+    LoadCardLine(state, *line);
     ShowFinalPosition(state);
     ui.view.CardChanged();
     ui.view.RefreshBoard();
