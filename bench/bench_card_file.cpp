@@ -7,31 +7,23 @@
 #include "records/card_line.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include "ratio_reporter.h"
+#include "sample_cards.h"
+
 #include <cstdio>
 
 namespace {
 
-constexpr int kCards = 100000;
+constexpr int kCards = kv::bench::kSampleCards;
+using kv::bench::RatioReporter;
 
-kv::CardControls SampleCard(int i)
-{
-    kv::CardControls card = kv::ClearedCard();
-    card.title = QStringLiteral("第%1期 名人戦 第%2局").arg(i, 6, 10, QLatin1Char('0')).arg(i % 7 + 1);
-    card.category = QStringLiteral("プロ棋戦");
-    card.date = QStringLiteral("2024/%1/%2 10:00").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
-    card.yobi[0] = QStringLiteral("序盤は相掛かり。\r\n中盤で先手が桂を跳ねて攻勢に出た。\r\n");
-    card.biko[1] = QStringLiteral("羽生");
-    card.biko[2] = QStringLiteral("谷川");
-    card.biko[4] = QStringLiteral("7g7f,3c3d,2g2f,8c8d,2f2e,8d8e,6i7h,4a3b,2e2d,2c2d,2h2d,P*2c");
-    card.biko[7] = QStringLiteral("香桂銀金玉金銀桂香");
-    return card;
-}
 
 struct Fixture {
     QTemporaryDir dir;
@@ -41,13 +33,8 @@ struct Fixture {
 
     Fixture()
     {
-        kv::PrepareDataFile(path, kv::GameType::Shogi, dir.path(), QDate::currentDate());
-        QFile file(path);
-        file.open(QIODevice::Append);
-        for (int i = kCards; i > 0; --i) {
-            file.write(kv::EncodeCp932(kv::CardLineText(SampleCard(i), {})).bytes + "\r\n");
-        }
-        bytes = file.size();
+        kv::bench::WriteSampleCardFile(path, kCards);
+        bytes = QFileInfo(path).size();
     }
 };
 
@@ -76,7 +63,7 @@ BENCHMARK(BM_CopyFileOnce)->Unit(benchmark::kMillisecond);
 // has been compared (the slowest case).
 void BM_AddCard(benchmark::State& state)
 {
-    kv::CardControls card = SampleCard(kCards / 2);
+    kv::CardControls card = kv::bench::SampleCard(kCards / 2);
     if (state.range(0) == 1) card.title = QStringLiteral("0");
     kv::RewriteRequest request;
     request.insert = kv::CardInsertion{kv::CardLineText(card, {}), card.title, card.date};
@@ -112,32 +99,6 @@ void BM_ReadCardLines(benchmark::State& state)
 }
 BENCHMARK(BM_ReadCardLines)->Unit(benchmark::kMillisecond);
 
-// Keeps the real time of every run, for the ratios. With --benchmark_repetitions the
-// medians are compared.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred) times_[QString::fromStdString(run.benchmark_name())] = run.GetAdjustedRealTime();
-        }
-    }
-    void PrintRatio(const char* name, const char* baseline) const
-    {
-        const double time = Time(QLatin1String(name));
-        const double base = Time(QLatin1String(baseline));
-        if (time > 0 && base > 0) std::printf("%-28s %5.2fx %s\n", name, time / base, baseline);
-    }
-
-private:
-    double Time(const QString& name) const
-    {
-        return times_.value(name + QStringLiteral("_median"), times_.value(name));
-    }
-
-    QMap<QString, double> times_;
-};
 
 }  // namespace
 

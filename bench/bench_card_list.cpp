@@ -1,0 +1,99 @@
+// The card list and the search over 100,000 cards, each against reading and decoding
+// the whole file once: filling the list (the core's FillCardList under "全て"), and a
+// search whose only hit is the last card. The ratios are printed at the end.
+
+#include "platform/code_page.h"
+#include "records/card_filter.h"
+#include "records/card_list.h"
+#include "records/card_search.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "ratio_reporter.h"
+#include "sample_cards.h"
+
+namespace {
+
+constexpr int kCards = kv::bench::kSampleCards;
+
+class SilentDialogs : public kv::UserDialogs {
+public:
+    void Inform(const QString&, int) override {}
+    bool Confirm(const QString&, int) override { return true; }
+    QString ChooseFile(const kv::FileDialogRequest&) override { return {}; }
+};
+
+class NullView : public kv::RecordView {
+protected:
+    void SetBusy(bool) override {}
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("KVSYOGI.csv"));
+    Fixture() { kv::bench::WriteSampleCardFile(path, kCards); }
+};
+
+Fixture& Data()
+{
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_ReadAndDecodeFileOnce(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QFile file(Data().path);
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(kv::DecodeCp932(file.readAll()));
+    }
+}
+BENCHMARK(BM_ReadAndDecodeFileOnce)->Unit(benchmark::kMillisecond);
+
+void BM_FillCardList(benchmark::State& state)
+{
+    SilentDialogs dialogs;
+    NullView view;
+    kv::RecordUi ui{dialogs, view, {}};
+    kv::RecordWindowState window;
+    window.dataFilePath = Data().path;
+    window.filterEntries = {kv::kFilterAttention, kv::kFilterAll};
+    window.filterIndex = kv::kFilterAllIndex;
+    for (auto _ : state) {
+        kv::FillCardList(window, ui);
+        benchmark::DoNotOptimize(window.listEntries.size());
+    }
+    if (window.listEntries.size() != kCards) state.SkipWithError("the list does not hold every card");
+}
+BENCHMARK(BM_FillCardList)->Unit(benchmark::kMillisecond);
+
+void BM_SearchHitIsLastCard(benchmark::State& state)
+{
+    const QString text = kv::bench::SampleCard(1).title;
+    for (auto _ : state) {
+        const kv::SearchHit hit = kv::FindCardLine(Data().path, text, 0);
+        if (hit.line.number != kCards + 1) state.SkipWithError("the hit is not the last card");
+        benchmark::DoNotOptimize(hit.found);
+    }
+}
+BENCHMARK(BM_SearchHitIsLastCard)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::printf("%d cards\n", kCards);
+    (void)Data();  // made before timing
+    kv::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nratio to the baseline (aim: within 2x):\n");
+    reporter.PrintRatio("BM_FillCardList", "BM_ReadAndDecodeFileOnce");
+    reporter.PrintRatio("BM_SearchHitIsLastCard", "BM_ReadAndDecodeFileOnce");
+    benchmark::Shutdown();
+    return 0;
+}
