@@ -4,6 +4,7 @@
 
 #include "boards/kif_reader.h"
 #include "platform/code_page.h"
+#include "ratio_reporter.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -13,10 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 #include <random>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -130,36 +129,13 @@ void BM_Utf8ReadKif(benchmark::State& state)
 }
 BENCHMARK(BM_Utf8ReadKif);
 
-// The console output, and the real time of each benchmark kept for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void PrintRatio(const std::string& measured, const std::string& baseline) const
-    {
-        const auto m = times_.find(measured);
-        const auto b = times_.find(baseline);
-        if (m == times_.end() || b == times_.end() || b->second <= 0) return;
-        std::printf("%s / %s: %.2f\n", measured.c_str(), baseline.c_str(), m->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    kv::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BM_Cp932ReadKif", "BM_Cp932ReadDecodeBaseline");
     reporter.PrintRatio("BM_Utf8ReadKif", "BM_Utf8ReadDecodeBaseline");

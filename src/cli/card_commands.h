@@ -20,6 +20,11 @@ int AddCommand(const CliOptions& o, const QString& argv0);
 int DeleteCommand(const CliOptions& o, const QString& argv0);
 // search TEXT: the number of every card whose line contains TEXT, in file order.
 int SearchCommand(const CliOptions& o, const QString& argv0);
+// import [--dry-run] [--category C] FILE...: each file read as the record window's
+// import command reads it into a cleared card, then added as by add (or, with
+// --dry-run, its card line printed and nothing written). A file that gives no card is
+// reported and the others still go in; exit 1 when any file failed. No import for Chess.
+int ImportCommand(const CliOptions& o, const QString& argv0);
 // replay N [--moves K]: the position of the card at line N after K moves (default: all)
 // as its record window shows it; for Shogi then the hands of the top and bottom side.
 // Exit 2 for a K that is not a number of moves the card has.

@@ -33,6 +33,7 @@ const std::map<QString, Command>& Commands()
         {QStringLiteral("add"), AddCommand},
         {QStringLiteral("delete"), DeleteCommand},
         {QStringLiteral("search"), SearchCommand},
+        {QStringLiteral("import"), ImportCommand},
         {QStringLiteral("replay"), ReplayCommand},
     };
     return commands;

@@ -49,6 +49,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     SilentDialogs dialogs;
     kv::AppEnvironment env;
+    env.programDirectory = home.path() + u'/';  // the data files go there, not into the current folder
+    env.backupDirectory = env.programDirectory;
     env.settings = std::make_unique<kv::SettingsFile>(home.filePath(QStringLiteral("kvgame.ini")),
                                                       QStringLiteral("kvgame"));
     kv::PrintSettings print;

@@ -5,10 +5,13 @@
 
 #include "scripted_record_ui.h"
 
+#include "boards/shogi_hand.h"
+#include "boards/start_positions.h"
 #include "platform/code_page.h"
 #include "platform/settings_file.h"
 #include "platform/startup.h"
 #include "records/card_actions.h"
+#include "records/card_board_fields.h"
 #include "records/game_constants.h"
 #include "records/gui/record_window.h"
 #include "records/record_messages.h"
@@ -44,6 +47,18 @@ QString CardLine(const QString& title, const QString& category, const QString& f
                   QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("\\n"), extra};
     while (f.size() < kv::kCardFieldCount) f << QString();
     return u'"' + f.join(QStringLiteral("\",\"")) + u'"';
+}
+
+// The same card as the window saves it after drawing its board: the empty hands and the
+// start position written into fields 16 to 18.
+QString DrawnCardLine(const QString& title, const QString& category, const QString& flags = kActive,
+                      const QString& extra = QString())
+{
+    QStringList f = CardLine(title, category, flags, extra).split(QStringLiteral("\",\""));
+    f[15] = kv::EmptyHand();
+    f[16] = kv::EmptyHand();
+    f[17] = kv::ShogiStartPosition() + u'"';
+    return f.join(QStringLiteral("\",\""));
 }
 
 QByteArray FileText(const QString& header, const QStringList& lines)
@@ -235,8 +250,8 @@ private Q_SLOTS:
         const RecordedMessage question{QStringLiteral("「c」を更新します"), kv::kStyleExclamationOkCancel};
         QCOMPARE(w.dialogs.shown, (QList<RecordedMessage>{question, question}));
         QCOMPARE(w.CardLines(),
-                 (QStringList{CardLine(QStringLiteral("c"), QStringLiteral("自作"), kActive,
-                                       QStringLiteral("pic.png")),
+                 (QStringList{DrawnCardLine(QStringLiteral("c"), QStringLiteral("自作"), kActive,
+                                            QStringLiteral("pic.png")),
                               CardLine(QStringLiteral("b"), QStringLiteral("師匠"))}));
         // The updated card stays loaded and selected.
         QCOMPARE(w.Listed(), (QStringList{"c=2", "b=3"}));
@@ -283,6 +298,7 @@ private Q_SLOTS:
         const kv::CardControls cleared = w.window->ReadCard();
         kv::CardControls expected = kv::ClearedCard();
         expected.category = QStringLiteral("友人");  // position 0 of the category list
+        kv::FillEmptyBoardFields(expected, GameType::Shogi);  // as the board is drawn
         QCOMPARE(cleared, expected);
         QCOMPARE(w.window->State().cardNumber, -1);
         VerifyIdle(w);

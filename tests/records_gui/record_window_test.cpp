@@ -145,18 +145,18 @@ private Q_SLOTS:
                  kv::ConstantsOf(game).titlePrefix + kv::NamesOf(game).section + QStringLiteral(".csv"));
 
         const auto checkHidden = [&] {
-            for (const kv::ControlSpec& spec : layout.controls) {
-                if (spec.neverShown) QVERIFY2(w[spec.name]->isHidden(), qPrintable(spec.name));
+            for (const kv::ControlDefinition& definition : layout.controls) {
+                if (definition.neverShown) QVERIFY2(w[definition.name]->isHidden(), qPrintable(definition.name));
             }
         };
-        for (const kv::ControlSpec& spec : layout.controls) {
-            QWidget* control = w[spec.name];
-            QVERIFY2(control, qPrintable(spec.name));
-            QVERIFY2(control->inherits(ClassOf(spec.kind)), qPrintable(spec.name));
+        for (const kv::ControlDefinition& definition : layout.controls) {
+            QWidget* control = w[definition.name];
+            QVERIFY2(control, qPrintable(definition.name));
+            QVERIFY2(control->inherits(ClassOf(definition.kind)), qPrintable(definition.name));
             const QString container = control->parentWidget() == w.window.get()
                                           ? QString()
                                           : control->parentWidget()->objectName();
-            QCOMPARE(container, spec.parent);
+            QCOMPARE(container, definition.parent);
         }
         // Every card control and every command the file menu presses is there on
         // every window, under the same name.

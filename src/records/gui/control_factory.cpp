@@ -21,10 +21,10 @@ namespace {
 // The move list and position fields can be far longer than QLineEdit's default limit.
 constexpr int kUnlimitedText = std::numeric_limits<int>::max();
 
-QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
+QWidget* MakeWidget(const ControlDefinition& definition, QWidget* parent)
 {
-    switch (spec.kind) {
-    case ControlKind::Button: return new QPushButton(spec.caption, parent);
+    switch (definition.kind) {
+    case ControlKind::Button: return new QPushButton(definition.caption, parent);
     case ControlKind::TextBox: {
         auto* edit = new QLineEdit(parent);
         edit->setMaxLength(kUnlimitedText);
@@ -45,9 +45,9 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
     }
     case ControlKind::DropDownList: return new QComboBox(parent);
     case ControlKind::ListBox: return new QListWidget(parent);
-    case ControlKind::CheckBox: return new QCheckBox(spec.caption, parent);
+    case ControlKind::CheckBox: return new QCheckBox(definition.caption, parent);
     case ControlKind::Label: {
-        auto* label = new QLabel(spec.caption, parent);
+        auto* label = new QLabel(definition.caption, parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
@@ -67,7 +67,7 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
     case ControlKind::HScrollBar: {
         // The move slider: no moves until a card brings some.
         auto* slider = new QScrollBar(
-            spec.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, parent);
+            definition.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, parent);
         slider->setRange(0, 0);
         return slider;
     }
@@ -77,11 +77,11 @@ QWidget* MakeWidget(const ControlSpec& spec, QWidget* parent)
 
 }  // namespace
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateControl(const ControlDefinition& definition, QWidget* parent)
 {
-    QWidget* widget = MakeWidget(spec, parent);
-    widget->setObjectName(spec.name);
-    if (spec.neverShown) widget->hide();
+    QWidget* widget = MakeWidget(definition, parent);
+    widget->setObjectName(definition.name);
+    if (definition.neverShown) widget->hide();
     return widget;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shorthands for writing the record-window layout tables.
 
-#include "records/gui/control_spec.h"
+#include "records/gui/control_definition.h"
 
 namespace kv::layout {
 
@@ -10,7 +10,7 @@ inline FontSpec Mincho(double points) { return {QStringLiteral("ＭＳ 明朝"),
 inline FontSpec SystemFont(double points) { return {QStringLiteral("System"), points}; }
 
 // A control the window shows (or shows at run time).
-inline ControlSpec Row(ControlKind kind, const char* name, const char* parent,
+inline ControlDefinition Row(ControlKind kind, const char* name, const char* parent,
                        const char* caption, int left, int top, int width, int height,
                        FontSpec font = {})
 {
@@ -20,14 +20,14 @@ inline ControlSpec Row(ControlKind kind, const char* name, const char* parent,
 }
 
 // A control that carries a card value or serves as a command target, never shown.
-inline ControlSpec Hidden(ControlKind kind, const char* name, const char* caption = "")
+inline ControlDefinition Hidden(ControlKind kind, const char* name, const char* caption = "")
 {
     return {QString::fromUtf8(name), kind, QString(), QString::fromUtf8(caption), QRect(), {},
             true};
 }
 
 // The never-shown controls every record window has, in the given order.
-inline void AppendHidden(std::vector<ControlSpec>& rows, std::initializer_list<const char*> names)
+inline void AppendHidden(std::vector<ControlDefinition>& rows, std::initializer_list<const char*> names)
 {
     for (const char* name : names) {
         const QString n = QString::fromUtf8(name);

@@ -12,9 +12,9 @@ const RecordLayout& RecordLayoutOf(GameType game)
     return ChessRecordLayout();
 }
 
-const ControlSpec* FindControl(const RecordLayout& layout, const QString& name)
+const ControlDefinition* FindControl(const RecordLayout& layout, const QString& name)
 {
-    for (const ControlSpec& control : layout.controls) {
+    for (const ControlDefinition& control : layout.controls) {
         if (control.name == name) return &control;
     }
     return nullptr;

@@ -2,7 +2,7 @@
 // The window definitions of the three record windows KVGAMEI, KVGAMES and KVGAMEC.
 
 #include "records/game_type.h"
-#include "records/gui/control_spec.h"
+#include "records/gui/control_definition.h"
 
 namespace kv {
 
@@ -13,6 +13,6 @@ const RecordLayout& ShogiRecordLayout();
 const RecordLayout& ChessRecordLayout();
 
 // The control of that name, or null.
-const ControlSpec* FindControl(const RecordLayout& layout, const QString& name);
+const ControlDefinition* FindControl(const RecordLayout& layout, const QString& name);
 
 }  // namespace kv

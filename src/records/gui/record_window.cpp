@@ -75,15 +75,15 @@ void RecordWindow::resizeEvent(QResizeEvent* event)
 
 void RecordWindow::BuildControls()
 {
-    for (const ControlSpec& spec : layout_.controls) {
-        QWidget* container = spec.parent.isEmpty() ? this : controls_.value(spec.parent, this);
-        controls_.insert(spec.name, CreateControl(spec, container));
-        twips_.insert(spec.name, spec.twips);
+    for (const ControlDefinition& definition : layout_.controls) {
+        QWidget* container = definition.parent.isEmpty() ? this : controls_.value(definition.parent, this);
+        controls_.insert(definition.name, CreateControl(definition, container));
+        twips_.insert(definition.name, definition.twips);
     }
     // The panels lie beneath the window's own controls: the Shogi window's card buttons
     // and the card fields' lower edges sit on top of them.
-    for (const ControlSpec& spec : layout_.controls) {
-        if (spec.kind == ControlKind::Panel) Control(spec.name)->lower();
+    for (const ControlDefinition& definition : layout_.controls) {
+        if (definition.kind == ControlKind::Panel) Control(definition.name)->lower();
     }
 }
 
@@ -110,8 +110,8 @@ void RecordWindow::ApplyLook()
 
 void RecordWindow::ApplyTabOrder()
 {
-    for (const ControlSpec& spec : layout_.controls) {
-        if (IsClickOnlyButton(spec.name)) Control(spec.name)->setFocusPolicy(Qt::ClickFocus);
+    for (const ControlDefinition& definition : layout_.controls) {
+        if (IsClickOnlyButton(definition.name)) Control(definition.name)->setFocusPolicy(Qt::ClickFocus);
     }
     for (qsizetype i = 1; i < layout_.tabOrder.size(); ++i) {
         setTabOrder(Control(layout_.tabOrder[i - 1]), Control(layout_.tabOrder[i]));
@@ -124,6 +124,7 @@ void RecordWindow::ConnectCommands()
             &RecordWindow::SwitchView);
     connect(ControlAs<QPushButton>(QStringLiteral("Cmd_help")), &QPushButton::clicked, this,
             &RecordWindow::ShowHelp);
+    ConnectBoard();
     // Choosing a print type, even the one already chosen, starts again from the front.
     auto* types = ControlAs<QComboBox>(QStringLiteral("Cmb_Type"));
     connect(types, &QComboBox::activated, this, &RecordWindow::ResetPrintSides);
@@ -150,7 +151,7 @@ void RecordWindow::Open()
     FillPrintTypes();
     LoadCategories();
     AdjustInputMethods();
-    DrawBoard();
+    ShowOpeningBoard();
     FillCardList();
 }
 
@@ -224,13 +225,13 @@ void RecordWindow::FillCardList()
     kv::FillCardList(state_, ui_);
 }
 
-QFont RecordWindow::ScaledFont(const FontSpec& spec) const
+QFont RecordWindow::ScaledFont(const FontSpec& definition) const
 {
     QFont font = defaultFont_;
     double points = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
-    if (!spec.face.isEmpty()) {
-        font.setFamilies({spec.face});
-        points = spec.points;
+    if (!definition.face.isEmpty()) {
+        font.setFamilies({definition.face});
+        points = definition.points;
     }
     font.setPointSizeF(std::max(1.0, points * scale_.fontFactor));
     return font;
@@ -241,11 +242,11 @@ void RecordWindow::Relayout()
     const LayoutScale scale = ScaleToFill(layout_.designTwips, size(), logicalDpiY());
     const bool fontsChange = scale.fontFactor != scale_.fontFactor;
     scale_ = scale;
-    for (const ControlSpec& spec : layout_.controls) {
-        if (spec.neverShown) continue;
-        QWidget* control = Control(spec.name);
-        control->setGeometry(ScaledRect(twips_.value(spec.name), scale_.pixelsPerTwip));
-        if (fontsChange) control->setFont(ScaledFont(spec.font));
+    for (const ControlDefinition& definition : layout_.controls) {
+        if (definition.neverShown) continue;
+        QWidget* control = Control(definition.name);
+        control->setGeometry(ScaledRect(twips_.value(definition.name), scale_.pixelsPerTwip));
+        if (fontsChange) control->setFont(ScaledFont(definition.font));
     }
 }
 

@@ -7,9 +7,11 @@
 // into state.card and the list selection into state.selectedEntry; the view notices
 // tell it which part of the state to copy back to its widgets.
 
+#include "boards/drag_source.h"
+#include "boards/side.h"
 #include "records/card.h"
 #include "records/game_type.h"
-#include "records/gui/control_spec.h"
+#include "records/gui/control_definition.h"
 #include "records/gui/layout_scale.h"
 #include "records/gui/pointer_while_asking.h"
 #include "records/gui/record_window_context.h"
@@ -19,13 +21,18 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 
 class QListWidget;
+class QMimeData;
 class QScrollBar;
+class QTimer;
 
 namespace kv {
+
+class BoardPicture;
 
 // Captions of Cmd_kirikae: each names the view a click switches to.
 inline const QString kInfoViewCaption = QStringLiteral("情報");   // the board is shown
@@ -100,6 +107,30 @@ private:
     void SwitchView();
     void ShowHelp();
 
+    // The boards, the move slider, the record button and the date label
+    // (record_window_board.cpp).
+    void ConnectBoard();
+    void ShowOpeningBoard();
+    BoardPicture* Picture(const QString& name) const;
+    // Txt_biko(5) .. Txt_biko(8) from the widgets into state.card, and back.
+    void TakeBoardFields();
+    void ShowBoardFields();
+    void PaintPictures();
+    // The slider, Lbl_tekazu, Image1 and Timer1 from state.recording.
+    void ShowMoveDisplay();
+    void ShowRecordButton();
+    void BoardPressed(Qt::MouseButton button, QPointF at);
+    void HandPressed(Side hand, Qt::MouseButton button, QPointF at);
+    void BoardDropped(const QMimeData* data, QPointF at);
+    void HandDropped(Side hand, const QMimeData* data);
+    void StartPieceDrag(const Drag& drag);
+    void SliderChanged(int value);
+    void SliderScrolled(int position);
+    void RecordButtonClicked();
+    void BlinkTick();
+    void DeleteMovesClicked();
+    void DateLabelClicked();
+
     // Commands bound to the core actions.
     void ConnectRecordCommands();
     QListWidget* CardList() const;
@@ -109,6 +140,7 @@ private:
     void FilterPicked(int index);
     void RunSearch();
     void RunFileSwitch();
+    void RunImport();
     bool ListKeyPressed(ListKey key, bool shiftAlone);
     void ListDoubleClicked();
 
@@ -120,6 +152,7 @@ private:
     QHash<QString, QRect> twips_;
     LayoutScale scale_;
     QFont defaultFont_;  // for controls whose definition names no font
+    QTimer* timer1_ = nullptr;  // Timer1: blinks the record button while recording
 
     bool busy_ = false;
     PointerWhileAsking dialogs_{context_.dialogs, busy_};

@@ -1,5 +1,5 @@
 // The record window's commands, run by the core actions: the card buttons, the list's
-// mouse and keys, the category filter, the search and the file switch.
+// mouse and keys, the category filter, the search, the file switch and the import.
 
 #include "records/card_actions.h"
 #include "records/card_list.h"
@@ -7,6 +7,7 @@
 #include "records/gui/card_list_widget.h"
 #include "records/gui/list_key_filter.h"
 #include "records/gui/record_window.h"
+#include "records/import_game.h"
 #include "records/switch_data_file.h"
 
 #include <QComboBox>
@@ -33,6 +34,8 @@ void RecordWindow::ConnectRecordCommands()
             &RecordWindow::RunSearch);
     connect(ControlAs<QPushButton>(QStringLiteral("Cmd_FileRead")), &QPushButton::clicked, this,
             &RecordWindow::RunFileSwitch);
+    connect(ControlAs<QPushButton>(QStringLiteral("Cmd_Fileimport")), &QPushButton::clicked, this,
+            &RecordWindow::RunImport);
     // Cmd_FileWrite and Cmd_FileExport have no action on a record window.
 }
 
@@ -72,6 +75,13 @@ void RecordWindow::RunFileSwitch()
     if (!context_.env.settings) return;
     TakeWidgets();
     kv::SwitchDataFile(state_, context_.env, ui_);
+}
+
+void RecordWindow::RunImport()
+{
+    // Chess has no import: the call returns without asking for a file.
+    TakeWidgets();
+    kv::ImportGameFile(state_, ui_);
 }
 
 bool RecordWindow::ListKeyPressed(kv::ListKey key, bool shiftAlone)

@@ -63,13 +63,16 @@ void RecordWindow::SelectionChanged()
 
 void RecordWindow::RefreshBoard()
 {
+    // The board fields as the action left them, then the board drawn from them.
+    ShowBoardFields();
+    ShowMoveDisplay();
     DrawBoard();
 }
 
 void RecordWindow::ResetBoard()
 {
     // The cleared card's fields are already shown; the board follows them.
-    DrawBoard();
+    RefreshBoard();
 }
 
 void RecordWindow::FocusList()

@@ -32,8 +32,9 @@ void RecordWindow::DrawBoard()
     Control(QStringLiteral("Lbl_tekazu"))->setVisible(hasMoves);
 
     ControlAs<BoardPicture>(QStringLiteral("Picture1"))->Clear();
-    // Still to come with the boards: the grid, the position from Txt_biko(8) (the empty
-    // or start position written into it first) and, for Shogi, the two hands.
+    // The grid, the position from Txt_biko(8) (the empty or start position written into
+    // it first) and, for Shogi, the two hands.
+    PaintPictures();
 }
 
 void RecordWindow::ShowHelp()

@@ -31,7 +31,7 @@ struct FontSpec {
     double points = 0;  // size at the design size of the window
 };
 
-struct ControlSpec {
+struct ControlDefinition {
     QString name;      // objectName, control arrays as "Txt_biko(5)"
     ControlKind kind = ControlKind::Label;
     QString parent;    // name of the containing panel; empty: the window itself
@@ -43,7 +43,7 @@ struct ControlSpec {
 
 struct RecordLayout {
     QSize designTwips;                  // the size the geometry was laid out for
-    std::vector<ControlSpec> controls;  // containers come before their contents
+    std::vector<ControlDefinition> controls;  // containers come before their contents
     QStringList tabOrder;               // tab stops, first to last
     // Labels drawn in blue: they mark the fields a card must not leave empty.
     QStringList requiredLabels;

@@ -1,0 +1,151 @@
+// Reading a 10 MB SGF collection (games with Japanese names, comments and variations),
+// in CP932 and in UTF-8 with CA[UTF-8], against the baseline of reading the file and
+// decoding it once. The ratios are printed after the runs.
+
+#include "boards/sgf_reader.h"
+#include "platform/code_page.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringDecoder>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype kFileSize = 10 * 1024 * 1024;
+
+QString Point(std::mt19937& random)
+{
+    return QString(QChar(char16_t(u'a' + random() % 19))) + QChar(char16_t(u'a' + random() % 19));
+}
+
+QString Collection(bool utf8)
+{
+    std::mt19937 random(5);
+    const QString names[] = {QStringLiteral("本因坊秀策"), QStringLiteral("呉清源"),
+                             QStringLiteral("井山裕太"), QStringLiteral("趙治勲")};
+    QString text;
+    for (int game = 0; text.size() < kFileSize; ++game) {
+        text += QStringLiteral("(;GM[1]FF[4]%1SZ[19]EV[第%2期名人戦]RO[第1局]DT[2024-05-01]\n"
+                               "PB[%3]BR[九段]PW[%4]WR[九段]KM[6.5]RE[B+R]GC[リーグ戦]\n")
+                    .arg(utf8 ? QStringLiteral("CA[UTF-8]") : QString())
+                    .arg(game)
+                    .arg(names[game % 4], names[(game + 1) % 4]);
+        for (int move = 0; move < 250; ++move) {
+            text += (move % 2 ? QStringLiteral(";W[") : QStringLiteral(";B[")) + Point(random) + u']';
+            if (move % 10 == 9) text += u'\n';
+            if (move % 50 == 0) text += QStringLiteral("C[ここは%1が好手。]").arg(Point(random));
+            if (move == 200) text += QStringLiteral("(;B[aa];W[bb])(;B[cc]");
+        }
+        text += QStringLiteral("))\n");
+    }
+    return text;
+}
+
+QString WriteCollection(bool utf8)
+{
+    const QString path = QDir::tempPath() + (utf8 ? QStringLiteral("/kv_bench_utf8.sgf")
+                                                  : QStringLiteral("/kv_bench_cp932.sgf"));
+    const QString text = Collection(utf8);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    file.write(utf8 ? text.toUtf8() : kv::EncodeCp932(text).bytes);
+    return path;
+}
+
+const QString& Cp932File()
+{
+    static const QString path = WriteCollection(false);
+    return path;
+}
+
+const QString& Utf8File()
+{
+    static const QString path = WriteCollection(true);
+    return path;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void BM_Cp932ReadDecode(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(kv::DecodeCp932(ReadAll(Cp932File())));
+    state.SetBytesProcessed(state.iterations() * QFile(Cp932File()).size());
+}
+BENCHMARK(BM_Cp932ReadDecode)->Unit(benchmark::kMillisecond);
+
+void BM_Cp932ReadSgf(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(kv::ReadSgf(ReadAll(Cp932File()), QString()));
+    state.SetBytesProcessed(state.iterations() * QFile(Cp932File()).size());
+}
+BENCHMARK(BM_Cp932ReadSgf)->Unit(benchmark::kMillisecond);
+
+void BM_Utf8ReadDecode(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QStringDecoder decoder(QStringConverter::Utf8);
+        benchmark::DoNotOptimize(QString(decoder.decode(ReadAll(Utf8File()))));
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(Utf8File()).size());
+}
+BENCHMARK(BM_Utf8ReadDecode)->Unit(benchmark::kMillisecond);
+
+void BM_Utf8ReadSgf(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(kv::ReadSgf(ReadAll(Utf8File()), QString()));
+    state.SetBytesProcessed(state.iterations() * QFile(Utf8File()).size());
+}
+BENCHMARK(BM_Utf8ReadSgf)->Unit(benchmark::kMillisecond);
+
+// The console output, and the real time of each benchmark kept for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    void PrintRatio(const std::string& measured, const std::string& baseline) const
+    {
+        const auto m = times_.find(measured);
+        const auto b = times_.find(baseline);
+        if (m == times_.end() || b == times_.end() || b->second <= 0) return;
+        std::printf("%s / %s: %.2f\n", measured.c_str(), baseline.c_str(), m->second / b->second);
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio("BM_Cp932ReadSgf", "BM_Cp932ReadDecode");
+    reporter.PrintRatio("BM_Utf8ReadSgf", "BM_Utf8ReadDecode");
+    QFile::remove(Cp932File());
+    QFile::remove(Utf8File());
+    benchmark::Shutdown();
+    return 0;
+}
