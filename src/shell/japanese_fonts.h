@@ -1,14 +1,13 @@
 #pragma once
-// The Japanese fonts named in settings and layouts ("ＭＳ ゴシック" ...) are Windows
-// fonts; where they are not installed the IPA fonts stand in, which keep the same
-// fixed half- and full-width proportions.
+// The windows' Japanese font, installed at start-up together with the substitutes
+// for the Windows font names of settings and layouts (kept with the printing code,
+// which needs them without windows).
+
+#include "print/gui/font_substitutes.h"  // InstallJapaneseFontSubstitutes
 
 #include <QString>
 
 namespace kv {
-
-// Maps each Windows font name that no installed family carries to its IPA font.
-void InstallJapaneseFontSubstitutes();
 
 // "ＭＳ Ｐゴシック" when installed, else "IPAPGothic".
 QString ApplicationFontFamily();

@@ -1,0 +1,49 @@
+#include "print/gui/printer_surface.h"
+
+#include <QPrinter>
+
+namespace kv {
+
+PrinterSurface::~PrinterSurface() { Finish(); }
+
+void PrinterSurface::Finish()
+{
+    if (painter_.isActive()) painter_.end();
+    sheetDue_ = false;
+}
+
+bool PrinterSurface::IsFile() const { return !printer_.outputFileName().isEmpty(); }
+
+QPainter* PrinterSurface::PagePainter()
+{
+    if (!error_.isEmpty()) return nullptr;
+    if (!painter_.isActive()) {
+        if (!painter_.begin(&printer_)) {
+            error_ = IsFile()
+                ? QStringLiteral("「%1」に書き込めません。").arg(printer_.outputFileName())
+                : QStringLiteral("プリンタ「%1」に印刷できません。").arg(printer_.printerName());
+            return nullptr;
+        }
+        painter_.scale(printer_.logicalDpiX() / 25.4, printer_.logicalDpiY() / 25.4);
+    } else if (sheetDue_) {
+        printer_.newPage();
+    }
+    sheetDue_ = false;
+    return &painter_;
+}
+
+void PrinterSurface::PageEvent(OpKind kind)
+{
+    if (!painter_.isActive()) return;
+    if (kind == OpKind::NewSheet) {
+        printer_.newPage();
+    } else if (kind == OpKind::EndJob) {
+        // Beginning a file again would overwrite it: its jobs follow one another.
+        if (IsFile())
+            sheetDue_ = true;
+        else
+            painter_.end();
+    }
+}
+
+}  // namespace kv
