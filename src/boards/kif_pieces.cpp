@@ -11,7 +11,7 @@ namespace {
 
 constexpr QChar kTopKing{u'玉'};
 constexpr QChar kBottomKing{u'王'};
-constexpr char16_t kEitherKing = u'玉';
+constexpr char16_t kEitherKing = u'玉';  // the glyph listed for both king names
 
 // KIF names and the glyphs stored for them.
 constexpr char16_t kNames[] = u"飛角銀桂香歩龍馬全令重と金竜圭杏玉王";

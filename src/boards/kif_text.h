@@ -13,7 +13,8 @@ namespace kv {
 
 enum class KifEncoding { Cp932, Utf8 };
 
-// fileName: the file's name (a directory part does not matter).
+// fileName: the file's name (a directory part does not matter). Bytes that are all
+// ASCII, read alike in both, count as CP932.
 KifEncoding ChooseKifEncoding(QByteArrayView bytes, QStringView fileName);
 
 // The decoded text without a leading byte-order mark. Bytes that are not text in the

@@ -214,6 +214,9 @@ TEST(KifText, ChoosesTheCodePage)
         {QByteArray("\x8C\xE3\x8E\xE8"), "a.kif", KifEncoding::Cp932},  // "後手" in CP932
         {QByteArray("\x8C\xE3\xFF"), "a.kif", KifEncoding::Cp932},  // neither
         {QByteArray("abc"), "a.kif", KifEncoding::Cp932},
+        {QByteArray("後手：\xEF\xBF\xBD"), "a.kif", KifEncoding::Utf8},  // U+FFFD itself
+        // Long valid UTF-8 with a fault far from the start.
+        {QByteArray(6000, 'a') + "\n後手\n\x8C\xE3", "a.kif", KifEncoding::Cp932},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kv::ChooseKifEncoding(c.bytes, QString::fromUtf8(c.name)), c.expected)
