@@ -1,6 +1,7 @@
 #include "boards/game_file_text.h"
 
 #include "platform/code_page.h"
+#include "platform/text_bytes.h"
 
 #include <QByteArray>
 #include <QStringDecoder>
@@ -53,67 +54,6 @@ bool IsWhiteSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
 }
 
-// Well-formed UTF-8: no overlong forms, surrogates or code points above U+10FFFF, and
-// no sequence cut short by the end. *ascii tells whether every byte was below 0x80.
-bool IsValidUtf8(QByteArrayView bytes, bool* ascii)
-{
-    *ascii = true;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        if (i + 8 <= n && (Word(p + i) & kHigh) == 0) {
-            i += 8;
-            continue;
-        }
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        *ascii = false;
-        int more = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2;
-            if (c == 0xE0) low = 0xA0;   // overlong
-            if (c == 0xED) high = 0x9F;  // surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3;
-            if (c == 0xF0) low = 0x90;   // overlong
-            if (c == 0xF4) high = 0x8F;  // above U+10FFFF
-        } else {
-            return false;
-        }
-        if (i + more >= n) return false;
-        if (p[i + 1] < low || p[i + 1] > high) return false;
-        for (int k = 2; k <= more; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-        }
-        i += more + 1;
-    }
-    return true;
-}
-
-// CP932 validity piece by piece, stopping at the first invalid piece. Pieces end after
-// a byte below 0x40, which is never part of a double-byte character.
-bool IsValidCp932Text(QByteArrayView bytes)
-{
-    constexpr qsizetype kPiece = 64 * 1024;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = std::min(start + kPiece, bytes.size());
-        while (end < bytes.size() && static_cast<unsigned char>(bytes[end - 1]) >= 0x40) ++end;
-        const QByteArrayView piece = bytes.sliced(start, end - start);
-        if (!IsValidCp932(QByteArray::fromRawData(piece.data(), piece.size()))) return false;
-        start = end;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<GameFileProblem> CheckGameFileBytes(QByteArrayView bytes)
@@ -127,10 +67,12 @@ std::optional<GameFileProblem> CheckGameFileBytes(QByteArrayView bytes)
 GameFileEncoding ChooseGameFileEncoding(QByteArrayView bytes, bool declaredUtf8)
 {
     if (declaredUtf8 || bytes.startsWith(kUtf8ByteOrderMark)) return GameFileEncoding::Utf8;
-    bool ascii = true;
-    if (!IsValidUtf8(bytes, &ascii)) return GameFileEncoding::Cp932;
-    if (ascii) return GameFileEncoding::Ascii;
-    return IsValidCp932Text(bytes) ? GameFileEncoding::Cp932 : GameFileEncoding::Utf8;
+    switch (ClassifyTextBytes(bytes)) {
+    case TextBytesKind::Ascii: return GameFileEncoding::Ascii;
+    case TextBytesKind::Utf8: return GameFileEncoding::Utf8;
+    case TextBytesKind::Cp932: break;
+    }
+    return GameFileEncoding::Cp932;
 }
 
 QString DecodeGameFileText(QByteArrayView bytes, GameFileEncoding encoding)

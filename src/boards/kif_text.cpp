@@ -1,6 +1,7 @@
 #include "boards/kif_text.h"
 
 #include "platform/code_page.h"
+#include "platform/text_bytes.h"
 
 #include <QByteArray>
 
@@ -13,29 +14,6 @@ namespace {
 constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF", 3);
 constexpr QByteArrayView kKifMagic("#KIF");
 constexpr QByteArrayView kUtf8Declaration("encoding=utf-8");
-
-// CP932 validity in pieces cut after line feeds (never part of a double-byte
-// character), so that UTF-8 text is refused after its first small piece. Pieces grow
-// so that a long valid file takes few calls.
-bool IsValidCp932Text(QByteArrayView bytes)
-{
-    qsizetype piece = 256;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start + piece;
-        if (end >= bytes.size()) {
-            end = bytes.size();
-        } else {
-            const qsizetype lf = bytes.indexOf('\n', end);
-            end = lf < 0 ? bytes.size() : lf + 1;
-        }
-        const QByteArray part = QByteArray::fromRawData(bytes.data() + start, end - start);
-        if (!IsValidCp932(part)) return false;
-        start = end;
-        piece = std::min<qsizetype>(piece * 2, 64 * 1024);
-    }
-    return true;
-}
 
 // The bytes up to the first line feed after 4 KiB, or all of them.
 QByteArrayView FirstPiece(QByteArrayView bytes)

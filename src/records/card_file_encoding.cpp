@@ -1,85 +1,17 @@
 #include "records/card_file_encoding.h"
 
 #include "platform/code_page.h"
+#include "platform/text_bytes.h"
 
 #include <QStringDecoder>
 
 namespace kv {
 
-namespace {
-
-bool IsContinuation(unsigned char c)
-{
-    return (c & 0xC0) == 0x80;
-}
-
-// CP932 validity, stopping at the first piece that is not. The pieces are cut after
-// line feeds, which are never part of a double-byte character.
-bool IsValidCp932Text(QByteArrayView bytes)
-{
-    constexpr qsizetype kPiece = 64 * 1024;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start + kPiece;
-        if (end >= bytes.size()) {
-            end = bytes.size();
-        } else {
-            const qsizetype lf = bytes.indexOf('\n', end);
-            end = lf < 0 ? bytes.size() : lf + 1;
-        }
-        if (!IsValidCp932(bytes.sliced(start, end - start).toByteArray())) return false;
-        start = end;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool IsValidUtf8(QByteArrayView bytes, bool* ascii)
-{
-    if (ascii) *ascii = true;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if (ascii) *ascii = false;
-        int more = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2;
-            if (c == 0xE0) low = 0xA0;   // overlong
-            if (c == 0xED) high = 0x9F;  // surrogates
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3;
-            if (c == 0xF0) low = 0x90;   // overlong
-            if (c == 0xF4) high = 0x8F;  // above U+10FFFF
-        } else {
-            return false;
-        }
-        if (i + more >= n) return false;  // cut short by the end
-        if (p[i + 1] < low || p[i + 1] > high) return false;
-        for (int k = 2; k <= more; ++k) {
-            if (!IsContinuation(p[i + k])) return false;
-        }
-        i += more + 1;
-    }
-    return true;
-}
-
 CardFileEncoding DetectCardFileEncoding(QByteArrayView bytes)
 {
     if (bytes.startsWith(kUtf8ByteOrderMark)) return CardFileEncoding::Utf8WithBom;
-    bool ascii = true;
-    if (!IsValidUtf8(bytes, &ascii) || ascii) return CardFileEncoding::Cp932;
-    return IsValidCp932Text(bytes) ? CardFileEncoding::Cp932 : CardFileEncoding::Utf8;
+    return ClassifyTextBytes(bytes) == TextBytesKind::Utf8 ? CardFileEncoding::Utf8
+                                                           : CardFileEncoding::Cp932;
 }
 
 QString DecodeCardText(QByteArrayView bytes, CardFileEncoding encoding)

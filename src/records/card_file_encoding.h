@@ -17,9 +17,6 @@ inline constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF", 3);
 // The code page of a whole file's bytes. Text of ASCII bytes only is CP932.
 CardFileEncoding DetectCardFileEncoding(QByteArrayView bytes);
 
-// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or code
-// points above U+10FFFF). *ascii tells whether every byte was below 0x80.
-bool IsValidUtf8(QByteArrayView bytes, bool* ascii = nullptr);
 
 // Decodes without dropping anything: a byte-order mark inside the bytes is kept as
 // U+FEFF, bytes that are not text in the code page become U+FFFD. The same bytes
