@@ -13,11 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ratio_reporter.h"
+
 #include <cstdio>
-#include <map>
 #include <random>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -111,28 +110,6 @@ void BM_Utf8ReadSgf(benchmark::State& state)
 }
 BENCHMARK(BM_Utf8ReadSgf)->Unit(benchmark::kMillisecond);
 
-// The console output, and the real time of each benchmark kept for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-
-    void PrintRatio(const std::string& measured, const std::string& baseline) const
-    {
-        const auto m = times_.find(measured);
-        const auto b = times_.find(baseline);
-        if (m == times_.end() || b == times_.end() || b->second <= 0) return;
-        std::printf("%s / %s: %.2f\n", measured.c_str(), baseline.c_str(), m->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
 
 }  // namespace
 
@@ -140,7 +117,7 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    kv::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatio("BM_Cp932ReadSgf", "BM_Cp932ReadDecode");
     reporter.PrintRatio("BM_Utf8ReadSgf", "BM_Utf8ReadDecode");

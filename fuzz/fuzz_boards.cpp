@@ -6,6 +6,7 @@
 // coordinate as raw double bits), then UTF-8 text whose lines are the move list, the
 // top hand, the bottom hand and the position.
 
+#include "fuzz_check.h"
 #include "boards/board_defaults.h"
 #include "boards/cell_geometry.h"
 #include "boards/chess_editing.h"
@@ -33,13 +34,6 @@
 
 namespace {
 
-#define KV_CHECK(condition)                                                      \
-    do {                                                                         \
-        if (!(condition)) {                                                      \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__); \
-            std::abort();                                                        \
-        }                                                                        \
-    } while (false)
 
 using kv::BoardFields;
 using kv::BoardKind;

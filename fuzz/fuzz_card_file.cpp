@@ -3,6 +3,7 @@
 // removes one line and inserts a card keeps every other line byte for byte, in order,
 // with the card at its sort position. A refused rewrite changes nothing.
 
+#include "fuzz_check.h"
 #include "platform/code_page.h"
 #include "records/card_file.h"
 #include "records/card_file_encoding.h"
@@ -22,13 +23,6 @@
 
 namespace {
 
-#define KV_CHECK(condition)                                                      \
-    do {                                                                         \
-        if (!(condition)) {                                                      \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__); \
-            std::abort();                                                        \
-        }                                                                        \
-    } while (false)
 
 constexpr qsizetype kMaxCardsChecked = 16;
 const kv::GameType kGame = kv::GameType::Shogi;

@@ -5,6 +5,7 @@
 // Input: one byte choosing the file name (low bit: "game.kifu" or "game.kif"), then the
 // file's bytes.
 
+#include "fuzz_check.h"
 #include "boards/kif_reader.h"
 #include "boards/move_list.h"
 #include "boards/piece_entry.h"
@@ -20,13 +21,6 @@
 
 namespace {
 
-#define KV_CHECK(condition)                                                      \
-    do {                                                                         \
-        if (!(condition)) {                                                      \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__); \
-            std::abort();                                                        \
-        }                                                                        \
-    } while (false)
 
 }  // namespace
 

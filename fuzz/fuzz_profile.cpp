@@ -1,6 +1,7 @@
 // Arbitrary bytes as a settings file: reading never fails, an unmodified document
 // writes back every line byte for byte, and a write changes only its own key.
 
+#include "fuzz_check.h"
 #include "platform/code_page.h"
 #include "platform/profile_document.h"
 
@@ -14,13 +15,6 @@
 
 namespace {
 
-#define KV_CHECK(condition)                                                      \
-    do {                                                                         \
-        if (!(condition)) {                                                      \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__); \
-            std::abort();                                                        \
-        }                                                                        \
-    } while (false)
 
 constexpr qsizetype kMaxNames = 6;
 constexpr qsizetype kMaxWrites = 4;

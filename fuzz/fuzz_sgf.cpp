@@ -4,6 +4,7 @@
 // plain recursive reading of the text with its line breaks removed, and reading the
 // bytes as UTF-8 directly gives what reading their decoded text gives.
 
+#include "fuzz_check.h"
 #include "boards/go_entry.h"
 #include "boards/imported_go_game.h"
 #include "boards/replay_moves.h"
@@ -21,13 +22,6 @@
 
 namespace {
 
-#define KV_CHECK(condition)                                                      \
-    do {                                                                         \
-        if (!(condition)) {                                                      \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__); \
-            std::abort();                                                        \
-        }                                                                        \
-    } while (false)
 
 // The reading as first written: one call per parenthesised tree, the prefix passed down.
 struct Recursive {

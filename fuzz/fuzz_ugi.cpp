@@ -1,6 +1,7 @@
 // UGI files of any bytes: nothing crashes, and the moves are exactly the entries of the
 // data-section lines that match the move pattern, each three characters.
 
+#include "fuzz_check.h"
 #include "boards/game_file_text.h"
 #include "boards/imported_go_game.h"
 #include "boards/ugi_reader.h"
@@ -15,13 +16,6 @@
 
 namespace {
 
-#define KV_CHECK(condition)                                                      \
-    do {                                                                         \
-        if (!(condition)) {                                                      \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__); \
-            std::abort();                                                        \
-        }                                                                        \
-    } while (false)
 
 const QRegularExpression& MoveLine()
 {
