@@ -30,6 +30,13 @@ int ImportCommand(const CliOptions& o, const QString& argv0);
 // Exit 2 for a K that is not a number of moves the card has.
 int ReplayCommand(const CliOptions& o, const QString& argv0);
 
+// print N [--type T] [--side S] [--size P] --pdf OUT [--page a4|refill]: the card at
+// line N printed as its record window prints it, with print type T and side S (both
+// default 0) on paper size P (default: the current one), every page of the run into
+// the PDF file OUT. The page is A4 from its top-left corner, or the refill's paper
+// outline (WIDTH + LEFT by HEIGHT). Needs a QGuiApplication (NeedsGuiApplication).
+int PrintCommand(const CliOptions& o, const QString& argv0);
+
 // "カード番号<n>のカードはありません": the data file has no card line n.
 QString NoCardMessage(int number);
 // Parses a card number argument; false when it is not a whole number.

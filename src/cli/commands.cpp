@@ -35,6 +35,7 @@ const std::map<QString, Command>& Commands()
         {QStringLiteral("search"), SearchCommand},
         {QStringLiteral("import"), ImportCommand},
         {QStringLiteral("replay"), ReplayCommand},
+        {QStringLiteral("print"), PrintCommand},
     };
     return commands;
 }

@@ -12,4 +12,8 @@ inline constexpr int kExitUsage = 2;
 
 int RunCommand(const CliOptions& options, const QString& argv0);
 
+// The commands that draw text need fonts: main creates a QGuiApplication for them
+// instead of a QCoreApplication.
+bool NeedsGuiApplication(const QString& command);
+
 }  // namespace kv::cli

@@ -4,14 +4,28 @@
 #include "cli/commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     const QString argv0 = QString::fromLocal8Bit(argv[0]);
-    const kv::cli::CliOptions options = kv::cli::ParseCliOptions(app.arguments().mid(1));
+    const kv::cli::CliOptions options = kv::cli::ParseCliOptions(args);
+
+    // Printing needs fonts, and so a GUI application; without a display it runs
+    // offscreen.
+    std::unique_ptr<QCoreApplication> app;
+    if (options.error.isEmpty() && !options.help &&
+        kv::cli::NeedsGuiApplication(options.command)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     if (options.help) {
         std::fputs(kv::cli::UsageText().toUtf8().constData(), stdout);
         return kv::cli::kExitOk;

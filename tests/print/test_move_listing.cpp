@@ -1,0 +1,107 @@
+#include "print/move_listing.h"
+#include "print/print_card.h"
+
+#include "card_layout_fixture.h"
+
+namespace kv {
+namespace {
+
+TEST(MoveListingLineTest, NumberMarkTargetAndPiece)
+{
+    const struct {
+        BoardKind kind;
+        int number;
+        QString entry;
+        std::optional<QString> line;
+    } cases[] = {
+        {BoardKind::Shogi, 1, QStringLiteral("A歩7677"), QStringLiteral("  1 ▲ ３六 歩")},
+        {BoardKind::Shogi, 12, QStringLiteral("Vと2334"), QStringLiteral(" 12 ▽ ８三 歩成")},
+        {BoardKind::Shogi, 1234, QStringLiteral("A龍1100"), QStringLiteral("234 ▲ ９一 飛成")},
+        {BoardKind::Shogi, 3, QStringLiteral("A金9900"), QStringLiteral("  3 ▲ １九 金")},
+        {BoardKind::Chess, 1, QStringLiteral("A兵5557"), QStringLiteral("  1 ▲ ｅ４ 兵")},
+        {BoardKind::Chess, 2, QStringLiteral("V馬3618"), QStringLiteral("  2 ▽ ｃ３ 馬")},
+        // Targets that are no cell of the board.
+        {BoardKind::Shogi, 1, QStringLiteral("A歩0077"), std::nullopt},
+        {BoardKind::Chess, 1, QStringLiteral("A兵5958"), std::nullopt},
+        {BoardKind::Shogi, 1, QStringLiteral("A歩x"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry.toStdString());
+        EXPECT_EQ(MoveListingLine(c.kind, c.number, c.entry), c.line);
+    }
+}
+
+class MoveListingTest : public CardLayoutTest {
+protected:
+    CardControls Card(int moves) const
+    {
+        CardControls card;
+        card.title = QStringLiteral(" 横歩取り ");
+        card.date = QStringLiteral("2024/03/09");
+        card.biko[0] = QStringLiteral(" 2024/03/09 13:30 ");
+        card.biko[1] = QStringLiteral("山田");
+        card.biko[2] = QStringLiteral("佐藤");
+        for (int k = 0; k < moves; ++k)
+            card.biko[5] += k % 2 ? QStringLiteral("V歩3334") : QStringLiteral("A歩7677");
+        return card;
+    }
+};
+
+// The head, then the listing from 25.93 mm (data top 9, an empty 12 pt line, four
+// 9 pt lines) down in 3.175 mm lines: line 40 ends 152.93 mm, less than 5 mm above
+// the footer line at 156, so line 41 starts the right column at x1 + w / 2 and line
+// 81 a new page, 4 mm below the data top.
+TEST_F(MoveListingTest, HeadColumnsAndPages)
+{
+    const PrintOutcome outcome = PrintCard(surface_, settings_, GameType::Shogi, Card(90), 1, 1);
+    EXPECT_TRUE(outcome.printed);
+    EXPECT_TRUE(outcome.message.isEmpty());
+
+    EXPECT_EQ(TextsOf(QStringLiteral("2024/03/09 13:30")).at(0).from.x(), 0);
+    EXPECT_EQ(TextsOf(QStringLiteral("上手:山田")).at(0).from.x(), 32);
+    const SurfaceOp lower = TextsOf(QStringLiteral("下手:佐藤")).at(0);
+    EXPECT_EQ(lower.from.x(), 32);
+    EXPECT_EQ(TextsOf(QStringLiteral("2024/03/09")).at(0).to.y(), lower.to.y());
+
+    const double start = 9 + RecordingSurface::ModelLineHeight(12) + 4 * RecordingSurface::ModelLineHeight(9);
+    const auto line = [&](int k) { return TextsOf(MoveListingLine(BoardKind::Shogi, k, k % 2 ? u"A歩7677" : u"V歩3334").value()).at(0); };
+    EXPECT_EQ(line(1).from, QPointF(0, start));
+    EXPECT_EQ(line(1).font.name, QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(line(40).from.x(), 0);
+    EXPECT_EQ(line(41).from, QPointF(40, start));
+    EXPECT_EQ(line(80).from.x(), 40);
+    EXPECT_EQ(line(81).from, QPointF(0, 13));
+
+    const auto page = [](OpKind k) { return k == OpKind::StartPage || k == OpKind::EndPage || k == OpKind::EndRun; };
+    EXPECT_EQ(KindsOf(surface_.Ops(), page), QStringLiteral("StartPage EndPage StartPage EndPage EndRun"));
+    // Each page has its title and the empty footer.
+    EXPECT_EQ(TextsOf(QStringLiteral(" 横歩取り")).size(), 2);
+    const QList<SurfaceOp> lines = surface_.Ops(OpKind::DrawLine);
+    EXPECT_EQ(lines.last().from, QPointF(0, 156));
+    EXPECT_EQ(surface_.TextOps().last().text, line(90).text);
+}
+
+TEST_F(MoveListingTest, UnreadableEntriesAreLeftOutAndKeepTheirNumber)
+{
+    CardControls card = Card(3);
+    card.biko[5].replace(8, 2, QStringLiteral("0x"));  // move 2's target
+    card.biko[5] += QStringLiteral("A歩");              // half an entry
+    PrintCard(surface_, settings_, GameType::Shogi, card, 1, 0);
+    QStringList listed;
+    for (const SurfaceOp& op : surface_.TextOps())
+        if (op.text.contains(u'▲') || op.text.contains(u'▽')) listed << op.text;
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("  1 ▲ ３六 歩"), QStringLiteral("  3 ▲ ３六 歩")}));
+}
+
+TEST_F(MoveListingTest, WithoutMovesNothingIsDrawnAndTheUserIsTold)
+{
+    const PrintOutcome outcome = PrintCard(surface_, settings_, GameType::Chess, Card(0), 1, 0);
+    EXPECT_FALSE(outcome.printed);
+    EXPECT_EQ(outcome.message, QStringLiteral("棋譜の手順データが無いので、印刷できません。\r\n"
+                                              "*.kifファイルをインポートすると印刷できます\r\n"));
+    EXPECT_EQ(KindsOf(surface_.Ops(), [](OpKind) { return true; }),
+              QStringLiteral("StartPage EndPage EndRun"));
+}
+
+}  // namespace
+}  // namespace kv
