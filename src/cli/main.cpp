@@ -9,8 +9,21 @@
 #include <cstdio>
 #include <memory>
 
+namespace {
+
+// Standard error carries the program's own messages; Qt's notes about its runtime
+// (a missing XDG_RUNTIME_DIR, font fallbacks) would only bury them. Errors stay.
+void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "kvcard: %s\n", message.toUtf8().constData());
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(QtMessages);
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     const QString argv0 = QString::fromLocal8Bit(argv[0]);
