@@ -9,7 +9,6 @@
 #include "print/print_selection.h"
 #include "print/print_settings_store.h"
 #include "records/card_board_fields.h"
-#include "records/card_line_at.h"
 #include "records/card_load.h"
 #include "records/show_final_position.h"
 
@@ -124,17 +123,10 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
 
     CardSession s;
     if (!OpenCardSession(o, argv0, false, s)) return kExitProblem;
-    const CardLineLookup lookup = ReadCardLineAt(s.state.dataFilePath, *args.card);
-    if (!lookup.error.isEmpty()) {
-        PrintError(lookup.error);
-        return kExitProblem;
-    }
-    if (!lookup.found) {
-        PrintError(NoCardMessage(*args.card));
-        return kExitProblem;
-    }
+    const std::optional<CardFileLine> line = CardLineOf(s, *args.card);
+    if (!line) return kExitProblem;
     // The card as its record window shows it, with the board drawn.
-    LoadCardLine(s.state, lookup.line);
+    LoadCardLine(s.state, *line);
     ShowFinalPosition(s.state);
     FillEmptyBoardFields(s.state.card, s.state.game);
 

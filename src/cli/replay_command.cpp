@@ -3,7 +3,6 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "records/card_board_fields.h"
-#include "records/card_line_at.h"
 #include "records/card_load.h"
 #include "records/move_number.h"
 #include "records/show_final_position.h"
@@ -62,18 +61,11 @@ int ReplayCommand(const CliOptions& o, const QString& argv0)
     }
     CardSession s;
     if (!OpenCardSession(o, argv0, false, s)) return kExitProblem;
-    const CardLineLookup lookup = ReadCardLineAt(s.state.dataFilePath, *args.card);
-    if (!lookup.error.isEmpty()) {
-        PrintError(lookup.error);
-        return kExitProblem;
-    }
-    if (!lookup.found) {
-        PrintError(NoCardMessage(*args.card));
-        return kExitProblem;
-    }
+    const std::optional<CardFileLine> line = CardLineOf(s, *args.card);
+    if (!line) return kExitProblem;
 
     // As the record window shows the card: its final position, then the slider moved.
-    LoadCardLine(s.state, lookup.line);
+    LoadCardLine(s.state, *line);
     ShowFinalPosition(s.state);
     if (args.moves) {
         const int recorded = s.state.recording.slider.maximum;

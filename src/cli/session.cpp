@@ -1,6 +1,9 @@
 #include "cli/session.h"
 
+#include "cli/card_commands.h"
+
 #include "print/print_settings_store.h"
+#include "records/card_line_at.h"
 #include "records/category_groups.h"
 #include "records/record_store_open.h"
 
@@ -54,6 +57,20 @@ bool OpenCardSession(const CliOptions& o, const QString& argv0, bool takeLock, C
     // Defaults that could not be saved still serve this command; the user has been told.
     LoadCategoryGroups(*s.session.env.settings, o.game, s.dialogs, s.state);
     return true;
+}
+
+std::optional<CardFileLine> CardLineOf(const CardSession& s, int number)
+{
+    const CardLineLookup lookup = ReadCardLineAt(s.state.dataFilePath, number);
+    if (!lookup.error.isEmpty()) {
+        PrintError(lookup.error);
+        return std::nullopt;
+    }
+    if (!lookup.found) {
+        PrintError(NoCardMessage(number));
+        return std::nullopt;
+    }
+    return lookup.line;
 }
 
 }  // namespace kv::cli

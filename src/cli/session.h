@@ -6,10 +6,13 @@
 #include "cli/cli_options.h"
 #include "platform/startup.h"
 #include "print/print_settings.h"
+#include "records/card_file.h"
 #include "records/record_ui.h"
 #include "records/record_window_state.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace kv::cli {
 
@@ -45,5 +48,9 @@ struct CardSession {
 // file from key FILE, its creation or daily copy, the category groups. Commands that
 // write the data file pass takeLock.
 bool OpenCardSession(const CliOptions& o, const QString& argv0, bool takeLock, CardSession& s);
+
+// The card line number of the session's data file; nothing (the reason on standard
+// error) when the file cannot be read or has no such card.
+std::optional<CardFileLine> CardLineOf(const CardSession& s, int number);
 
 }  // namespace kv::cli

@@ -2,7 +2,6 @@
 
 #include "cli/commands.h"
 #include "cli/session.h"
-#include "records/card_line_at.h"
 #include "records/split_card_line.h"
 
 namespace kv::cli {
@@ -16,16 +15,9 @@ int ShowCommand(const CliOptions& o, const QString& argv0)
     }
     CardSession s;
     if (!OpenCardSession(o, argv0, false, s)) return kExitProblem;
-    const CardLineLookup lookup = ReadCardLineAt(s.state.dataFilePath, number);
-    if (!lookup.error.isEmpty()) {
-        PrintError(lookup.error);
-        return kExitProblem;
-    }
-    if (!lookup.found) {
-        PrintError(NoCardMessage(number));
-        return kExitProblem;
-    }
-    const QStringList fields = SplitCardLine(lookup.line.text);
+    const std::optional<CardFileLine> line = CardLineOf(s, number);
+    if (!line) return kExitProblem;
+    const QStringList fields = SplitCardLine(line->text);
     for (qsizetype i = 0; i < fields.size(); ++i) {
         PrintLine(QString::number(i + 1) + u'\t' + fields.at(i));
     }
