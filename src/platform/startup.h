@@ -14,6 +14,8 @@
 namespace kv {
 
 inline const QString kProgramVersion = QStringLiteral("0.04.02");
+// Where the latest version is published (the About box and the help messages).
+inline const QString kPublicationAddress = QStringLiteral("https://kvgame.example.org/");
 
 // Start-up status.
 enum StartUpStatus : int {

@@ -10,6 +10,7 @@ namespace kv {
 // Message-box styles of the program.
 enum MessageStyle : int {
     kStyleOk = 0,
+    kStyleOkCancel = 1,
     kStyleCritical = 16,
     kStyleQuestion = 32,
     kStyleExclamation = 48,

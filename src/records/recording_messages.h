@@ -1,12 +1,11 @@
 #pragma once
 // The questions of recording and deleting moves. Both use the program's default title.
 
+#include "platform/user_dialogs.h"
+
 #include <QString>
 
 namespace kv {
-
-// Message-box style: OK and Cancel, no icon.
-inline constexpr int kStyleOkCancel = 1;
 
 // Asked with kStyleOkCancel before recording starts.
 inline const QString kRecordMovesQuestion = QStringLiteral("手順を記録します");

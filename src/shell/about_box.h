@@ -2,6 +2,7 @@
 // The About box: program name, file name and version, and where the latest version is
 // published.
 
+#include "platform/startup.h"
 #include "shell/shell_dialogs.h"
 
 #include <QString>
@@ -9,7 +10,6 @@
 namespace kv {
 
 inline const QString kAboutTitle = QStringLiteral("バージョン情報");
-inline const QString kPublicationAddress = QStringLiteral("https://kvgame.example.org/");
 
 // The message text, lines broken with CR LF.
 QString AboutText(const QString& baseName, const QString& version);

@@ -1,5 +1,6 @@
 #include "records/gui/help_message.h"
 
+#include "platform/startup.h"
 #include "platform/text_lines.h"
 
 #include <QStringList>
@@ -20,7 +21,7 @@ QString HelpMessage(GameType game)
               << QStringLiteral("２．右クリックで、裏表の切り替えです。")
               << QStringLiteral("３．手順の録画は、赤丸ボタンをクリックです。");
     }
-    lines << QStringLiteral("その他の説明は") + kHomePageAddress +
+    lines << QStringLiteral("その他の説明は") + kPublicationAddress +
                  QStringLiteral("を見にきてください")
           << QStringLiteral("readme.txtにも多少の説明は書いてあります");
     return lines.join(kLineBreak);

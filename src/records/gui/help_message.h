@@ -7,9 +7,6 @@
 
 namespace kv {
 
-// Where the program's further instructions are published.
-inline const QString kHomePageAddress = QStringLiteral("https://kvgame.example.org/");
-
 // One hint per line (CR LF); the settings line names the game's section.
 QString HelpMessage(GameType game);
 
