@@ -14,22 +14,14 @@
 
 #include "ratio_reporter.h"
 #include "sample_cards.h"
+#include "silent_record_ui.h"
 
 namespace {
 
 constexpr int kCards = kv::bench::kSampleCards;
 
-class SilentDialogs : public kv::UserDialogs {
-public:
-    void Inform(const QString&, int) override {}
-    bool Confirm(const QString&, int) override { return true; }
-    QString ChooseFile(const kv::FileDialogRequest&) override { return {}; }
-};
-
-class NullView : public kv::RecordView {
-protected:
-    void SetBusy(bool) override {}
-};
+using kv::bench::NullView;
+using kv::bench::SilentDialogs;
 
 struct Fixture {
     QTemporaryDir dir;

@@ -26,6 +26,7 @@
 
 #include "ratio_reporter.h"
 #include "sample_cards.h"
+#include "silent_record_ui.h"
 
 #include <cstdio>
 #include <memory>
@@ -36,17 +37,8 @@ constexpr int kCards = kv::bench::kSampleCards;
 using kv::bench::RatioReporter;
 
 
-class SilentDialogs : public kv::UserDialogs {
-public:
-    void Inform(const QString&, int) override {}
-    bool Confirm(const QString&, int) override { return true; }
-    QString ChooseFile(const kv::FileDialogRequest&) override { return {}; }
-};
-
-class NullView : public kv::RecordView {
-protected:
-    void SetBusy(bool) override {}
-};
+using kv::bench::NullView;
+using kv::bench::SilentDialogs;
 
 // A program directory whose Shogi data file holds kCards cards, every one "注目".
 struct Fixture {

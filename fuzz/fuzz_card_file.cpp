@@ -4,6 +4,7 @@
 // with the card at its sort position. A refused rewrite changes nothing.
 
 #include "fuzz_check.h"
+#include "raw_lines.h"
 #include "platform/code_page.h"
 #include "records/card_file.h"
 #include "records/card_file_encoding.h"
@@ -39,23 +40,6 @@ void WriteAll(const QString& path, const QByteArray& bytes)
     QFile f(path);
     KV_CHECK(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     KV_CHECK(f.write(bytes) == bytes.size());
-}
-
-// The lines as stored: split at LF, one CR before it dropped, no line after a final LF.
-QList<QByteArray> RawLines(const QByteArray& bytes)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const bool last = end < 0;
-        if (last) end = bytes.size();
-        qsizetype lineEnd = end;
-        if (!last && lineEnd > start && bytes[lineEnd - 1] == '\r') --lineEnd;
-        lines.append(bytes.mid(start, lineEnd - start));
-        start = end + 1;
-    }
-    return lines;
 }
 
 // The key of a line by the book: the whole line decoded and split.

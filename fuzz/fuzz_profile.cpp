@@ -2,6 +2,7 @@
 // writes back every line byte for byte, and a write changes only its own key.
 
 #include "fuzz_check.h"
+#include "raw_lines.h"
 #include "platform/code_page.h"
 #include "platform/profile_document.h"
 
@@ -18,24 +19,6 @@ namespace {
 
 constexpr qsizetype kMaxNames = 6;
 constexpr qsizetype kMaxWrites = 4;
-
-// The lines as the file holds them: split at LF, one CR before it dropped, no line
-// after a final LF.
-QList<QByteArray> RawLines(const QByteArray& bytes)
-{
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        const bool last = end < 0;
-        if (last) end = bytes.size();
-        qsizetype lineEnd = end;
-        if (!last && lineEnd > start && bytes[lineEnd - 1] == '\r') --lineEnd;
-        lines.append(bytes.mid(start, lineEnd - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 QByteArray Joined(const QList<QByteArray>& lines)
 {
