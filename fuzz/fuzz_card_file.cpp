@@ -102,7 +102,7 @@ void CheckRewrite(const QString& path, const QByteArray& before, const Stored& s
     }
 
     QByteArray body = after;
-    if (stored.encoding == kv::CardFileEncoding::Utf8WithBom) {
+    if (kv::HasByteOrderMark(stored.encoding)) {
         KV_CHECK(body.startsWith(kv::kUtf8ByteOrderMark));
         body.remove(0, kv::kUtf8ByteOrderMark.size());
     }
@@ -149,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // header is card 1.
     const Stored stored = Read(path);
     QByteArray body = bytes;
-    if (stored.encoding == kv::CardFileEncoding::Utf8WithBom) body.remove(0, kv::kUtf8ByteOrderMark.size());
+    if (kv::HasByteOrderMark(stored.encoding)) body.remove(0, kv::kUtf8ByteOrderMark.size());
     const QList<QByteArray> raw = RawLines(body);
     const bool header = !raw.isEmpty() && kv::DecodeCardText(raw.first(), stored.encoding).startsWith(QStringLiteral("題名,"));
     KV_CHECK(stored.cards.size() == raw.size() - (header ? 1 : 0));

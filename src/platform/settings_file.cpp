@@ -1,12 +1,18 @@
 #include "platform/settings_file.h"
 
 #include "platform/code_page.h"
+#include "platform/safe_files.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kv {
+
+namespace {
+
+// A settings file is a few kilobytes; anything this large is not one.
+constexpr qint64 kMaxSettingsFileBytes = 64 * 1024 * 1024;
+
+}  // namespace
 
 SettingsFile::SettingsFile(QString path, QString mainSection)
     : path_(std::move(path)), mainSection_(std::move(mainSection))
@@ -42,14 +48,15 @@ void SettingsFile::Reload()
     }
     const QDateTime modified = info.lastModified();
     if (loaded_ && modified == loadedModified_ && info.size() == loadedSize_) return;
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
-        lastError_ = QStringLiteral("設定ファイル「%1」を読めません: %2").arg(path_, file.errorString());
+    QByteArray bytes;
+    const FileReadResult read = ReadRegularFile(path_, kMaxSettingsFileBytes, &bytes);
+    if (!read.ok) {
+        lastError_ = QStringLiteral("設定ファイル「%1」を読めません: %2").arg(path_, read.reason);
         document_ = ProfileDocument();
         loaded_ = false;
         return;
     }
-    document_ = ProfileDocument::Parse(file.readAll());
+    document_ = ProfileDocument::Parse(bytes);
     loaded_ = true;
     loadedModified_ = modified;
     loadedSize_ = info.size();
@@ -77,15 +84,9 @@ bool SettingsFile::WriteSetting(const QString& section, const QString& key, cons
 
 bool SettingsFile::Save()
 {
-    QSaveFile file(path_);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray bytes = document_.Serialize();
-        ok = file.write(bytes) == bytes.size();
-        ok = file.commit() && ok;
-    }
-    if (!ok) {
-        lastError_ = QStringLiteral("設定ファイル「%1」に書き込めません: %2").arg(path_, file.errorString());
+    const QString reason = WriteFileAtomically(path_, document_.Serialize());
+    if (!reason.isEmpty()) {
+        lastError_ = QStringLiteral("設定ファイル「%1」に書き込めません: %2").arg(path_, reason);
         // Forget the unsaved change: the file on disk is the truth.
         dirty_ = false;
         loaded_ = false;

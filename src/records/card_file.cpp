@@ -1,14 +1,13 @@
 #include "records/card_file.h"
 
 #include "platform/code_page.h"
+#include "platform/safe_files.h"
 #include "records/card_file_bytes.h"
 #include "records/card_file_encoding.h"
 #include "records/game_constants.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kv {
 
@@ -28,19 +27,6 @@ QString CannotCreateMessage(const QString& path, const QString& reason)
 QString CannotBackUpMessage(const QString& path, const QString& reason)
 {
     return QStringLiteral("バックアップ「%1」を作成できません: %2").arg(path, reason);
-}
-
-// Writes the whole content beside the path and renames it into place. Empty on
-// success, else the reason.
-QString SaveWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        ok = file.write(bytes) == bytes.size();
-        ok = file.commit() && ok;
-    }
-    return ok ? QString() : WriteFailureReason(file, path);
 }
 
 QByteArray NewFileContent(GameType game)
@@ -81,10 +67,22 @@ QString DataFilePath(SettingsFile& settings, GameType game, const QString& progr
 QString PrepareDataFile(const QString& path, GameType game, const QString& backupDirectory,
                         const QDate& today)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        const QString reason = SaveWhole(path, NewFileContent(game));
-        return reason.isEmpty() ? QString() : CannotCreateMessage(path, reason);
+    if (!QFileInfo(path).exists()) {
+        // Under the write lock, so that a file another program has just created (and
+        // perhaps added to) is not replaced by an empty one.
+        FileWriteLock lock(path);
+        switch (lock.Lock(kDataFileLockWaitMilliseconds)) {
+        case FileWriteLock::Outcome::Busy:
+            return DataFileBusyMessage(path);
+        case FileWriteLock::Outcome::Failed:
+            return CannotCreateMessage(path, lock.Reason());
+        case FileWriteLock::Outcome::Locked:
+            break;
+        }
+        if (!QFileInfo(path).exists()) {
+            const QString reason = WriteFileAtomically(path, NewFileContent(game));
+            return reason.isEmpty() ? QString() : CannotCreateMessage(path, reason);
+        }
     }
     CardFileBytes file;
     const QString error = LoadCardFileBytes(path, &file);
@@ -92,7 +90,9 @@ QString PrepareDataFile(const QString& path, GameType game, const QString& backu
     const QString backup = QDir(backupDirectory)
                                .filePath(NamesOf(game).section + QString::number(today.day()) +
                                          QStringLiteral(".csv"));
-    const QString reason = SaveWhole(backup, file.bytes);
+    // Written beside and renamed like the card file: a failed copy leaves the last
+    // good one.
+    const QString reason = WriteFileAtomically(backup, file.bytes);
     return reason.isEmpty() ? QString() : CannotBackUpMessage(backup, reason);
 }
 

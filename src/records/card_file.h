@@ -6,7 +6,10 @@
 // into place, so the file is always either the old or the new content. Lines other
 // than the inserted card are copied byte for byte; every line written ends with CR LF
 // (a file with LF line ends comes out with CR LF). A file read as UTF-8 (a byte-order
-// mark, or valid UTF-8 that is not valid CP932) is written as UTF-8, keeping its mark.
+// mark before valid UTF-8, or valid UTF-8 that is not valid CP932) is written as UTF-8;
+// a byte-order mark is kept as found, and a file never holds two code pages.
+// A rewrite holds the file's write lock (path + ".lock"), shared by every program name
+// and by kvcard, from reading the file to the rename.
 // Lines end at LF; a CR just before the LF is part of the line end.
 // Errors are returned as messages for the user, naming the file.
 
@@ -22,7 +25,19 @@
 
 namespace kv {
 
-enum class CardFileEncoding { Cp932, Utf8, Utf8WithBom };
+// The code page of a card file and whether it starts with a UTF-8 byte-order mark. A
+// mark before bytes that are no UTF-8 (a text editor put it before CP932 lines) is
+// kept as found, and the lines stay CP932.
+enum class CardFileEncoding { Cp932, Utf8, Utf8WithBom, Cp932WithBom };
+
+inline bool IsUtf8(CardFileEncoding e)
+{
+    return e == CardFileEncoding::Utf8 || e == CardFileEncoding::Utf8WithBom;
+}
+inline bool HasByteOrderMark(CardFileEncoding e)
+{
+    return e == CardFileEncoding::Utf8WithBom || e == CardFileEncoding::Cp932WithBom;
+}
 
 // The path in key FILE of the game section. When the key is blank, the section name
 // + ".csv" is written to it (should that fail, the path is still returned and

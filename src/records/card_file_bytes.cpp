@@ -2,9 +2,7 @@
 
 #include "records/card_file_encoding.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "platform/safe_files.h"
 
 #include <cstring>
 
@@ -20,27 +18,19 @@ QString CannotReadDataFileMessage(const QString& path, const QString& reason)
     return QStringLiteral("データファイル「%1」を読めません: %2").arg(path, reason);
 }
 
-QString WriteFailureReason(const QFileDevice& device, const QString& path)
+QString DataFileBusyMessage(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isDir()) return QStringLiteral("同じ名前のフォルダがあります");
-    if (!info.dir().exists()) return QStringLiteral("フォルダ「%1」がありません").arg(info.path());
-    const QString reason = device.errorString();
-    if (!reason.isEmpty() && reason != QLatin1String("Unknown error")) return reason;
-    return QStringLiteral("フォルダ「%1」に書き込めません").arg(info.path());
+    return QStringLiteral("データファイル「%1」は他のプログラムが書き込み中です。しばらくしてからもう一度試してください")
+        .arg(path);
 }
 
 QString LoadCardFileBytes(const QString& path, CardFileBytes* file)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) return DataFileMissingMessage(path);
-    if (info.isDir()) return CannotReadDataFileMessage(path, QStringLiteral("フォルダです"));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return CannotReadDataFileMessage(path, f.errorString());
-    file->bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) return CannotReadDataFileMessage(path, f.errorString());
+    const FileReadResult read = ReadRegularFile(path, kMaxCardFileBytes, &file->bytes);
+    if (read.missing) return DataFileMissingMessage(path);
+    if (!read.ok) return CannotReadDataFileMessage(path, read.reason);
     file->encoding = DetectCardFileEncoding(file->bytes);
-    file->bodyStart = file->encoding == CardFileEncoding::Utf8WithBom ? kUtf8ByteOrderMark.size() : 0;
+    file->bodyStart = HasByteOrderMark(file->encoding) ? kUtf8ByteOrderMark.size() : 0;
     return QString();
 }
 

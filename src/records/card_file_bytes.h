@@ -6,7 +6,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFileDevice>
 #include <QString>
 
 namespace kv {
@@ -17,8 +16,11 @@ struct CardFileBytes {
     qsizetype bodyStart = 0;                         // after a byte-order mark
 };
 
+// Card files larger than this are refused before they are read.
+inline constexpr qint64 kMaxCardFileBytes = qint64(2) * 1024 * 1024 * 1024;
+
 // Reads the whole file. Empty on success; else a message naming the file, also when
-// it is missing or a folder.
+// it is missing, a folder, a device or pipe, or larger than kMaxCardFileBytes.
 QString LoadCardFileBytes(const QString& path, CardFileBytes* file);
 
 // One line of bytes: [begin, begin + size) without its line end; the next line starts
@@ -46,8 +48,10 @@ bool IsHeaderLine(const QString& text);
 
 QString DataFileMissingMessage(const QString& path);
 QString CannotReadDataFileMessage(const QString& path, const QString& reason);
-// Why a file could not be written, for the message: the device's own reason when it
-// has one, else what is wrong with the path.
-QString WriteFailureReason(const QFileDevice& device, const QString& path);
+// Another program holds the file's write lock longer than a writer waits.
+QString DataFileBusyMessage(const QString& path);
+
+// How long a writer waits for another one to finish its rewrite.
+inline constexpr int kDataFileLockWaitMilliseconds = 5000;
 
 }  // namespace kv

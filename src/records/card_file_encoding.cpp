@@ -9,14 +9,17 @@ namespace kv {
 
 CardFileEncoding DetectCardFileEncoding(QByteArrayView bytes)
 {
-    if (bytes.startsWith(kUtf8ByteOrderMark)) return CardFileEncoding::Utf8WithBom;
+    if (bytes.startsWith(kUtf8ByteOrderMark)) {
+        return IsWellFormedUtf8(bytes.sliced(kUtf8ByteOrderMark.size())) ? CardFileEncoding::Utf8WithBom
+                                                                         : CardFileEncoding::Cp932WithBom;
+    }
     return ClassifyTextBytes(bytes) == TextBytesKind::Utf8 ? CardFileEncoding::Utf8
                                                            : CardFileEncoding::Cp932;
 }
 
 QString DecodeCardText(QByteArrayView bytes, CardFileEncoding encoding)
 {
-    if (encoding == CardFileEncoding::Cp932) {
+    if (!IsUtf8(encoding)) {
         return DecodeCp932(QByteArray::fromRawData(bytes.data(), bytes.size()));
     }
     // Stateless, and keeping a mark at the start: QString::fromUtf8 would drop it there.
@@ -28,7 +31,7 @@ QString DecodeCardText(QByteArrayView bytes, CardFileEncoding encoding)
 EncodedCardText EncodeCardText(const QString& text, CardFileEncoding encoding)
 {
     EncodedCardText result;
-    if (encoding == CardFileEncoding::Cp932) {
+    if (!IsUtf8(encoding)) {
         Cp932Encoding e = EncodeCp932(text);
         result.bytes = std::move(e.bytes);
         result.badCharacter = std::move(e.badCharacter);

@@ -1,8 +1,9 @@
 #pragma once
-// The code page a card file is read and written in. Files are CP932; a file that starts
-// with a UTF-8 byte-order mark, or whose bytes are valid UTF-8 and not valid CP932, was
-// written by another program in UTF-8 and stays UTF-8, so that one file never holds two
-// code pages.
+// The code page a card file is read and written in. Files are CP932; a file whose bytes
+// (after a UTF-8 byte-order mark, if any) are valid UTF-8 and not valid CP932, or a
+// mark before valid UTF-8, was written by another program in UTF-8 and stays UTF-8, so
+// that one file never holds two code pages. A mark before bytes that are no UTF-8 is
+// the mark of an editor, not the file's code page: the bytes decide.
 
 #include "records/card_file.h"
 

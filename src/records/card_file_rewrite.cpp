@@ -3,13 +3,13 @@
 #include "records/card_file.h"
 
 #include "platform/code_page.h"
+#include "platform/safe_files.h"
 #include "records/card_file_bytes.h"
 #include "records/card_file_encoding.h"
 #include "records/card_line.h"
 #include "records/game_constants.h"
 #include "records/split_card_line.h"
 
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -116,7 +116,7 @@ private:
 // CR LF in one piece.
 class LineCopier {
 public:
-    LineCopier(const QByteArray& from, QIODevice& to) : from_(from), to_(to) {}
+    LineCopier(const QByteArray& from, AtomicFileWriter& to) : from_(from), to_(to) {}
 
     void Copy(const LineSpan& line)
     {
@@ -127,24 +127,24 @@ public:
         } else {
             runEnd_ = line.begin + line.size;
             Flush();
-            to_.write(kCrLf.data(), kCrLf.size());
+            to_.Write(kCrLf);
         }
     }
     void Append(QByteArrayView bytes)
     {
         Flush();
-        to_.write(bytes.data(), bytes.size());
-        to_.write(kCrLf.data(), kCrLf.size());
+        to_.Write(bytes);
+        to_.Write(kCrLf);
     }
     void Flush()
     {
-        if (runEnd_ >= 0) to_.write(from_.constData() + runBegin_, runEnd_ - runBegin_);
+        if (runEnd_ >= 0) to_.Write(QByteArrayView(from_).sliced(runBegin_, runEnd_ - runBegin_));
         runEnd_ = -1;
     }
 
 private:
     const QByteArray& from_;
-    QIODevice& to_;
+    AtomicFileWriter& to_;
     qsizetype runBegin_ = 0;
     qsizetype runEnd_ = -1;
 };
@@ -169,6 +169,19 @@ RewriteResult RewriteCardFile(const QString& path, GameType game, const RewriteR
         return result;
     }
 
+    // Read, check and rewrite as one step against every other writer of the file.
+    FileWriteLock lock(path);
+    switch (lock.Lock(kDataFileLockWaitMilliseconds)) {
+    case FileWriteLock::Outcome::Busy:
+        result.error = DataFileBusyMessage(path);
+        return result;
+    case FileWriteLock::Outcome::Failed:
+        result.error = CannotWriteMessage(path, lock.Reason());
+        return result;
+    case FileWriteLock::Outcome::Locked:
+        break;
+    }
+
     CardFileBytes file;
     result.error = LoadCardFileBytes(path, &file);
     if (!result.error.isEmpty()) return result;
@@ -187,20 +200,20 @@ RewriteResult RewriteCardFile(const QString& path, GameType game, const RewriteR
 
     // The new content goes to a file beside the old one, which replaces it only when
     // it is complete.
-    QSaveFile save(path);
+    AtomicFileWriter save(path);
     auto writeFailed = [&] {
-        result.error = CannotWriteMessage(path, WriteFailureReason(save, path));
+        result.error = CannotWriteMessage(path, save.Reason());
         result.insertedNumber = -1;
         return result;
     };
-    if (!save.open(QIODevice::WriteOnly)) return writeFailed();
+    if (!save.Open()) return writeFailed();
 
     const QByteArray& bytes = file.bytes;
     LineCopier copier(bytes, save);
     LineKeys keys(bytes, file.encoding);
     const QByteArray header = EncodeCardText(ConstantsOf(game).headerLine, file.encoding).bytes;
-    if (file.encoding == CardFileEncoding::Utf8WithBom) {
-        save.write(kUtf8ByteOrderMark.data(), kUtf8ByteOrderMark.size());
+    if (HasByteOrderMark(file.encoding)) {
+        save.Write(kUtf8ByteOrderMark);
     }
     copier.Append(header);
     int written = 1;
@@ -229,7 +242,7 @@ RewriteResult RewriteCardFile(const QString& path, GameType game, const RewriteR
         ++written;
     }
     if (removing && !removed) {
-        save.cancelWriting();
+        save.Abandon();
         result.stale = true;
         result.error = ChangedMessage(path);
         result.insertedNumber = -1;
@@ -237,7 +250,7 @@ RewriteResult RewriteCardFile(const QString& path, GameType game, const RewriteR
     }
     if (!placed) place();
     copier.Flush();
-    if (!save.commit()) return writeFailed();
+    if (!save.Commit()) return writeFailed();
     result.ok = true;
     return result;
 }

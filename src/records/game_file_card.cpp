@@ -3,9 +3,9 @@
 #include "boards/go_file_import.h"
 #include "boards/kif_reader.h"
 #include "platform/paths.h"
+#include "platform/safe_files.h"
 #include "records/imported_card.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace kv {
@@ -15,21 +15,15 @@ namespace {
 // The whole file, or the message why it cannot be had.
 QString ReadGameFileBytes(const QString& path, QByteArray* bytes)
 {
+    const FileReadResult read = ReadRegularFile(path, kMaxGameFileBytes, bytes);
+    if (read.missing) return GameFileMissingMessage(path);
+    if (read.ok) return QString();
     const QFileInfo info(path);
-    if (!info.exists()) return GameFileMissingMessage(path);
-    if (info.isDir()) return CannotReadGameFileMessage(path, QStringLiteral("フォルダです"));
-    if (info.size() > kMaxGameFileBytes) {
+    // Also a file that grows past the limit while it is read.
+    if (info.isFile() && info.size() > kMaxGameFileBytes) {
         return CannotReadGameFileMessage(path, QStringLiteral("棋譜のファイルとしては大きすぎます"));
     }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return CannotReadGameFileMessage(path, f.errorString());
-    // A file that grows while it is read is still cut at the limit.
-    *bytes = f.read(kMaxGameFileBytes + 1);
-    if (f.error() != QFileDevice::NoError) return CannotReadGameFileMessage(path, f.errorString());
-    if (bytes->size() > kMaxGameFileBytes) {
-        return CannotReadGameFileMessage(path, QStringLiteral("棋譜のファイルとしては大きすぎます"));
-    }
-    return QString();
+    return CannotReadGameFileMessage(path, read.reason);
 }
 
 GameFileCard GoCard(const QString& path, const QByteArray& bytes, const QString& category)

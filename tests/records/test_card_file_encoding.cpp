@@ -62,7 +62,7 @@ TEST(DetectCardFileEncoding, ReadsUtf8OnlyWhenMarkedOrValidUtf8AndNotCp932)
         {"CP932", Cp932(QStringLiteral("題名,分類\r\n\"将棋\"")), CardFileEncoding::Cp932},
         {"UTF-8", QStringLiteral("題名,分類\r\n\"将棋\"").toUtf8(), CardFileEncoding::Utf8},
         {"mark", "\xEF\xBB\xBF" "abc", CardFileEncoding::Utf8WithBom},
-        {"mark before bytes that are no UTF-8", "\xEF\xBB\xBF\x82\xA0", CardFileEncoding::Utf8WithBom},
+        {"mark before bytes that are no UTF-8", "\xEF\xBB\xBF\x82\xA0", CardFileEncoding::Cp932WithBom},
         {"UTF-8 that is also CP932", QStringLiteral("題名").toUtf8(), CardFileEncoding::Cp932},
         {"overlong UTF-8", "\xC0\xAF", CardFileEncoding::Cp932},
         {"UTF-8 surrogate", "\xED\xA0\x80", CardFileEncoding::Cp932},

@@ -1,0 +1,357 @@
+#include "platform/safe_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kv {
+
+namespace {
+
+constexpr qsizetype kWriteBuffer = 1 << 20;
+constexpr qsizetype kReadChunk = 1 << 20;
+
+QString NotRegularReason(mode_t mode)
+{
+    if (S_ISDIR(mode)) return QStringLiteral("フォルダです");
+    if (S_ISFIFO(mode)) return QStringLiteral("名前付きパイプです。ふつうのファイルではありません");
+    if (S_ISSOCK(mode)) return QStringLiteral("ソケットです。ふつうのファイルではありません");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("デバイスです。ふつうのファイルではありません");
+    return QStringLiteral("ふつうのファイルではありません");
+}
+
+QString TooLargeReason(qint64 maxBytes)
+{
+    return QStringLiteral("%1 MiB を超えるので読みません").arg(maxBytes / (1024 * 1024));
+}
+
+// The file a rename must replace: a symbolic link is followed to its target, so that
+// the link stays a link.
+QByteArray ResolvedTarget(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    return QFile::encodeName(info.isSymLink() ? path : info.filePath());
+}
+
+QByteArray DirectoryOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    if (slash == 0) return QByteArrayLiteral("/");
+    return path.left(slash);
+}
+
+QByteArray NameOf(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Temporary files are ".<name>.<pid>.XXXXXX" beside the target.
+QByteArray TemporaryPrefix(const QByteArray& target)
+{
+    return DirectoryOf(target) + '/' + '.' + NameOf(target) + '.';
+}
+
+// Removes the temporary files of target whose writer process is gone.
+void RemoveLeftovers(const QByteArray& target)
+{
+    const QString name = QFile::decodeName(NameOf(target));
+    QDir dir(QFile::decodeName(DirectoryOf(target)));
+    const QStringList entries =
+        dir.entryList({u'.' + name + QStringLiteral(".*.*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        // ".<name>.<pid>.XXXXXX"
+        const QString rest = entry.mid(name.size() + 2);
+        const qsizetype dot = rest.indexOf(u'.');
+        if (dot <= 0 || rest.size() - dot - 1 != 6) continue;
+        bool isNumber = false;
+        const qint64 pid = rest.left(dot).toLongLong(&isNumber);
+        if (!isNumber || pid <= 0 || pid == getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        dir.remove(entry);
+    }
+}
+
+mode_t CurrentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+}  // namespace
+
+QString FileErrorReason(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOSPC:
+        return QStringLiteral("ディスクの空きが足りません");
+    case EDQUOT:
+        return QStringLiteral("ディスクの使用量の上限を超えました");
+    case EFBIG:
+        return QStringLiteral("ファイルの大きさの上限を超えました");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("アクセスが許可されていません");
+    case EROFS:
+        return QStringLiteral("読み取り専用の場所です");
+    case ENOENT:
+        return QStringLiteral("ファイルまたはフォルダがありません");
+    case ENOTDIR:
+        return QStringLiteral("途中のフォルダがフォルダではありません");
+    case EISDIR:
+        return QStringLiteral("フォルダです");
+    case EIO:
+        return QStringLiteral("入出力エラーが起きました");
+    case ENAMETOOLONG:
+        return QStringLiteral("名前が長すぎます");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("開いているファイルが多すぎます");
+    case ENOMEM:
+        return QStringLiteral("メモリが足りません");
+    default:
+        return QStringLiteral("エラー %1 (%2)").arg(errorNumber).arg(QString::fromLocal8Bit(std::strerror(errorNumber)));
+    }
+}
+
+FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes)
+{
+    FileReadResult result;
+    bytes->clear();
+    const QByteArray name = QFile::encodeName(path);
+    // Non-blocking, so that opening a FIFO returns at once; a regular file reads the
+    // same either way.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st {};
+        if (error == ENOENT) {
+            result.missing = ::lstat(name.constData(), &st) != 0;  // a dangling link is there
+            result.reason = FileErrorReason(error);
+        } else if (error == ENXIO && ::stat(name.constData(), &st) == 0) {
+            result.reason = NotRegularReason(st.st_mode);
+        } else {
+            result.reason = FileErrorReason(error);
+        }
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        result.reason = FileErrorReason(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        result.reason = NotRegularReason(st.st_mode);
+    } else if (st.st_size > maxBytes) {
+        result.reason = TooLargeReason(maxBytes);
+    } else {
+        bytes->reserve(static_cast<qsizetype>(st.st_size));
+        for (;;) {
+            const qsizetype used = bytes->size();
+            const qint64 room = maxBytes + 1 - used;
+            if (room <= 0) break;
+            const qsizetype chunk = static_cast<qsizetype>(std::min<qint64>(room, kReadChunk));
+            bytes->resize(used + chunk);
+            const ssize_t n = ::read(fd, bytes->data() + used, static_cast<size_t>(chunk));
+            if (n < 0 && errno == EINTR) {
+                bytes->resize(used);
+                continue;
+            }
+            if (n < 0) {
+                result.reason = FileErrorReason(errno);
+                bytes->resize(used);
+                break;
+            }
+            bytes->resize(used + n);
+            if (n == 0) {
+                result.ok = true;
+                break;
+            }
+        }
+        if (bytes->size() > maxBytes) {
+            result.ok = false;
+            result.reason = TooLargeReason(maxBytes);
+        }
+    }
+    ::close(fd);
+    if (!result.ok) bytes->clear();
+    return result;
+}
+
+AtomicFileWriter::AtomicFileWriter(QString path) : path_(std::move(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    Abandon();
+}
+
+void AtomicFileWriter::Fail(int errorNumber)
+{
+    Fail(FileErrorReason(errorNumber));
+}
+
+void AtomicFileWriter::Fail(const QString& reason)
+{
+    if (reason_.isEmpty()) reason_ = reason;
+}
+
+bool AtomicFileWriter::Open()
+{
+    Abandon();
+    reason_.clear();
+    target_ = ResolvedTarget(path_);
+    struct stat st {};
+    const bool exists = ::stat(target_.constData(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        Fail(QStringLiteral("同じ名前のフォルダがあります"));
+        return false;
+    }
+    if (exists && !S_ISREG(st.st_mode)) {
+        Fail(NotRegularReason(st.st_mode));
+        return false;
+    }
+    // A file the user made read-only stays as it is.
+    if (exists && ::access(target_.constData(), W_OK) != 0) {
+        Fail(QStringLiteral("ファイルが書き込み禁止です"));
+        return false;
+    }
+    const QByteArray directory = DirectoryOf(target_);
+    struct stat dirStat {};
+    if (::stat(directory.constData(), &dirStat) != 0 || !S_ISDIR(dirStat.st_mode)) {
+        Fail(QStringLiteral("フォルダ「%1」がありません").arg(QFile::decodeName(directory)));
+        return false;
+    }
+    RemoveLeftovers(target_);
+    QByteArray pattern = TemporaryPrefix(target_) + QByteArray::number(getpid()) + ".XXXXXX";
+    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd_ < 0) {
+        const int error = errno;
+        Fail(error == EACCES || error == EPERM || error == EROFS
+                 ? QStringLiteral("フォルダ「%1」に書き込めません").arg(QFile::decodeName(directory))
+                 : FileErrorReason(error));
+        return false;
+    }
+    temporary_ = pattern;
+    const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+    ::fchmod(fd_, mode);
+    buffer_.reserve(kWriteBuffer);
+    return true;
+}
+
+bool AtomicFileWriter::WriteAll(const char* data, qsizetype size)
+{
+    if (fd_ < 0) Fail(QStringLiteral("ファイルが開かれていません"));
+    // A short write is followed by another for the rest, which then reports the reason
+    // (a full disk, a size limit) when nothing more fits.
+    while (size > 0 && !Failed()) {
+        const ssize_t n = ::write(fd_, data, static_cast<size_t>(size));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(errno);
+        } else if (n == 0) {
+            Fail(ENOSPC);
+        } else {
+            data += n;
+            size -= n;
+        }
+    }
+    return !Failed();
+}
+
+bool AtomicFileWriter::Flush()
+{
+    WriteAll(buffer_.constData(), buffer_.size());
+    buffer_.clear();
+    return !Failed();
+}
+
+bool AtomicFileWriter::Write(QByteArrayView bytes)
+{
+    if (Failed()) return false;
+    if (buffer_.size() + bytes.size() > kWriteBuffer && !Flush()) return false;
+    if (bytes.size() >= kWriteBuffer) return WriteAll(bytes.data(), bytes.size());
+    buffer_.append(bytes.data(), bytes.size());
+    return true;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    if (Failed() || !Flush()) {
+        Abandon();
+        return false;
+    }
+    if (::fdatasync(fd_) != 0) Fail(errno);
+    if (::close(fd_) != 0) Fail(errno);
+    fd_ = -1;
+    if (Failed()) {
+        Abandon();
+        return false;
+    }
+    if (::rename(temporary_.constData(), target_.constData()) != 0) {
+        Fail(errno);
+        Abandon();
+        return false;
+    }
+    temporary_.clear();
+    // The rename itself reaches the disk with the folder.
+    const int dir = ::open(DirectoryOf(target_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+void AtomicFileWriter::Abandon()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temporary_.isEmpty()) {
+        ::unlink(temporary_.constData());
+        temporary_.clear();
+    }
+    buffer_.clear();
+}
+
+QString WriteFileAtomically(const QString& path, QByteArrayView bytes)
+{
+    AtomicFileWriter writer(path);
+    if (writer.Open()) {
+        writer.Write(bytes);
+        writer.Commit();
+    }
+    return writer.Reason();
+}
+
+FileWriteLock::FileWriteLock(const QString& filePath)
+    : lockPath_(filePath + QStringLiteral(".lock")), lock_(std::make_unique<QLockFile>(lockPath_))
+{
+    // Held only while writing, but a slow disk may take its time: only a lock whose
+    // owner process is gone counts as stale.
+    lock_->setStaleLockTime(0);
+}
+
+FileWriteLock::~FileWriteLock() = default;
+
+FileWriteLock::Outcome FileWriteLock::Lock(int waitMilliseconds)
+{
+    if (lock_->tryLock(waitMilliseconds)) return Outcome::Locked;
+    if (lock_->error() == QLockFile::LockFailedError) return Outcome::Busy;
+    const QFileInfo info(lockPath_);
+    reason_ = lock_->error() == QLockFile::PermissionError
+                  ? QStringLiteral("フォルダ「%1」に書き込めません").arg(info.path())
+                  : QStringLiteral("ロックファイル「%1」を作れません").arg(lockPath_);
+    return Outcome::Failed;
+}
+
+}  // namespace kv

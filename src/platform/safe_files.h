@@ -1,0 +1,108 @@
+#pragma once
+// Reading and writing the program's files so that nothing stored is lost.
+//
+// Reading: only a regular file is read (a device, FIFO, socket or folder is refused at
+// once, without blocking on it), and only up to a limit, so that a path pointing at
+// /dev/zero or a pipe cannot hang or exhaust the program.
+//
+// Writing: a file is written completely or not at all. The new content goes to a
+// temporary file beside the target; every write is checked (a short write is retried,
+// a failing one abandons the temporary file), the data reaches the disk (fdatasync)
+// before the temporary file is renamed over the target, and the folder is synced after.
+// A temporary file left by a process that was killed mid-write is removed by the next
+// writer of the same target.
+//
+// Reasons are short Japanese texts for the user; callers put them into a message that
+// names the file.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QLockFile>
+#include <QString>
+
+#include <memory>
+
+namespace kv {
+
+// ---- Reading -------------------------------------------------------------------------
+
+struct FileReadResult {
+    bool ok = false;
+    bool missing = false;  // there is nothing at the path
+    QString reason;        // when !ok and !missing: why it cannot be read
+};
+
+// Reads the whole regular file at path into *bytes. A file larger than maxBytes (also
+// one that grows past it while being read) is refused.
+FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes);
+
+// Why an operation on a file failed, for the user, from an errno value.
+QString FileErrorReason(int errorNumber);
+
+// ---- Writing -------------------------------------------------------------------------
+
+// Writes one file completely or not at all. Writes are buffered; the first failure is
+// kept, later writes do nothing, and Commit() then fails with that reason. Destroying
+// a writer that was not committed removes its temporary file.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(QString path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // Creates the temporary file. False with Reason() set when that is not possible
+    // (the target is a folder or read-only, the folder is missing or not writable).
+    bool Open();
+    bool Write(QByteArrayView bytes);
+    // Flushes, syncs and renames into place. False with Reason() set; the target is
+    // then as it was.
+    bool Commit();
+    // Drops the temporary file; the target stays as it was.
+    void Abandon();
+
+    bool Failed() const { return !reason_.isEmpty(); }
+    const QString& Reason() const { return reason_; }
+
+private:
+    bool Flush();
+    bool WriteAll(const char* data, qsizetype size);
+    void Fail(int errorNumber);
+    void Fail(const QString& reason);
+
+    QString path_;        // as given
+    QByteArray target_;   // the file the rename replaces (a symbolic link resolved)
+    QByteArray temporary_;
+    int fd_ = -1;
+    QByteArray buffer_;
+    QString reason_;
+};
+
+// Writes bytes to path through an AtomicFileWriter. Empty on success, else the reason.
+QString WriteFileAtomically(const QString& path, QByteArrayView bytes);
+
+// ---- Locking -------------------------------------------------------------------------
+
+// A lock held for the length of one read-check-rewrite of a shared file, by every
+// program and tool that writes it: the file's path + ".lock". A lock left by a process
+// that died does not block. A second writer waits up to waitMilliseconds.
+class FileWriteLock {
+public:
+    explicit FileWriteLock(const QString& filePath);
+    ~FileWriteLock();
+    FileWriteLock(const FileWriteLock&) = delete;
+    FileWriteLock& operator=(const FileWriteLock&) = delete;
+
+    enum class Outcome { Locked, Busy, Failed };
+    Outcome Lock(int waitMilliseconds);
+    // When Lock failed: why the lock file could not be made.
+    QString Reason() const { return reason_; }
+    const QString& LockPath() const { return lockPath_; }
+
+private:
+    QString lockPath_;
+    std::unique_ptr<QLockFile> lock_;
+    QString reason_;
+};
+
+}  // namespace kv
