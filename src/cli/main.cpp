@@ -2,6 +2,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "platform/safe_files.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& messag
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(QtMessages);
+    kv::ReportFileSizeLimitAsError();
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     const QString argv0 = QString::fromLocal8Bit(argv[0]);

@@ -136,7 +136,12 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
     InstallJapaneseFontSubstitutes();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(args.pdf);
+    PdfFileOutput pdf(args.pdf);
+    if (pdf.PrintPath().isEmpty()) {
+        PrintError(pdf.Commit());
+        return kExitProblem;
+    }
+    printer.setOutputFileName(pdf.PrintPath());
     printer.setPageLayout(PageLayoutFor(args.page, settings));
 
     ColourTable colours;
@@ -155,6 +160,10 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
     }
     if (!error.isEmpty()) {
         PrintError(error);
+        return kExitProblem;
+    }
+    if (const QString failed = pdf.Commit(); !failed.isEmpty()) {
+        PrintError(failed);
         return kExitProblem;
     }
     return kExitOk;

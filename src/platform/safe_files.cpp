@@ -323,6 +323,11 @@ void AtomicFileWriter::Abandon()
     buffer_.clear();
 }
 
+void ReportFileSizeLimitAsError()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 QString WriteFileAtomically(const QString& path, QByteArrayView bytes)
 {
     AtomicFileWriter writer(path);

@@ -78,6 +78,10 @@ private:
     QString reason_;
 };
 
+// A write past the process's file-size limit (ulimit -f) then fails with a reason the
+// user is told, instead of killing the program by SIGXFSZ. Called once at start.
+void ReportFileSizeLimitAsError();
+
 // Writes bytes to path through an AtomicFileWriter. Empty on success, else the reason.
 QString WriteFileAtomically(const QString& path, QByteArrayView bytes);
 

@@ -1,5 +1,7 @@
 #include "print/gui/printer_surface.h"
 
+#include "platform/safe_files.h"
+
 #include <QPrinter>
 
 namespace kv {
@@ -44,6 +46,30 @@ void PrinterSurface::PageEvent(OpKind kind)
         else
             painter_.end();
     }
+}
+
+PdfFileOutput::PdfFileOutput(QString path) : path_(std::move(path)) {}
+
+QString PdfFileOutput::PrintPath() const
+{
+    return directory_.isValid() ? directory_.filePath(QStringLiteral("print.pdf")) : QString();
+}
+
+QString PdfFileOutput::Commit()
+{
+    auto failed = [&](const QString& reason) {
+        return QStringLiteral("PDFファイル「%1」に書き込めません: %2").arg(path_, reason);
+    };
+    if (!directory_.isValid()) return failed(QStringLiteral("一時ファイルを作れません"));
+    constexpr qint64 kMaxPdfBytes = qint64(1) << 30;
+    QByteArray bytes;
+    const FileReadResult read = ReadRegularFile(PrintPath(), kMaxPdfBytes, &bytes);
+    // A PDF the printer could not finish (a full disk) lacks its end marker.
+    if (!read.ok || !bytes.trimmed().endsWith("%%EOF")) {
+        return failed(QStringLiteral("PDFを最後まで書けませんでした（ディスクの空きが足りないかもしれません）"));
+    }
+    const QString reason = WriteFileAtomically(path_, bytes);
+    return reason.isEmpty() ? QString() : failed(reason);
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "print/gui/painter_surface.h"
 
 #include <QPainter>
+#include <QTemporaryDir>
 
 class QPrinter;
 
@@ -40,6 +41,24 @@ private:
     QPainter painter_;
     bool sheetDue_ = false;  // a PDF file's next job starts on a new sheet
     QString error_;
+};
+
+// A PDF file written completely or not at all: the printer writes into a temporary
+// file, which replaces the named file only when it is whole (it ends with the PDF end
+// marker and was copied into place with every write checked).
+class PdfFileOutput {
+public:
+    explicit PdfFileOutput(QString path);
+
+    // Where the printer is to write. Empty when no temporary file can be made; Commit
+    // then tells why.
+    QString PrintPath() const;
+    // After painting has ended: empty on success, else a message naming the file.
+    QString Commit();
+
+private:
+    QString path_;
+    QTemporaryDir directory_;
 };
 
 }  // namespace kv
