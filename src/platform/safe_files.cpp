@@ -1,6 +1,7 @@
 #include "platform/safe_files.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -338,25 +340,52 @@ QString WriteFileAtomically(const QString& path, QByteArrayView bytes)
     return writer.Reason();
 }
 
-FileWriteLock::FileWriteLock(const QString& filePath)
-    : lockPath_(filePath + QStringLiteral(".lock")), lock_(std::make_unique<QLockFile>(lockPath_))
-{
-    // Held only while writing, but a slow disk may take its time: only a lock whose
-    // owner process is gone counts as stale.
-    lock_->setStaleLockTime(0);
-}
+FileWriteLock::FileWriteLock(const QString& filePath) : lockPath_(filePath + QStringLiteral(".lock")) {}
 
-FileWriteLock::~FileWriteLock() = default;
+FileWriteLock::~FileWriteLock()
+{
+    if (fd_ < 0) return;
+    // Removed while still held, so that a waiter that opened this file sees, once it
+    // holds it, that it is no longer the one at the path, and starts again.
+    ::unlink(QFile::encodeName(lockPath_).constData());
+    ::close(fd_);
+}
 
 FileWriteLock::Outcome FileWriteLock::Lock(int waitMilliseconds)
 {
-    if (lock_->tryLock(waitMilliseconds)) return Outcome::Locked;
-    if (lock_->error() == QLockFile::LockFailedError) return Outcome::Busy;
-    const QFileInfo info(lockPath_);
-    reason_ = lock_->error() == QLockFile::PermissionError
-                  ? QStringLiteral("フォルダ「%1」に書き込めません").arg(info.path())
-                  : QStringLiteral("ロックファイル「%1」を作れません").arg(lockPath_);
-    return Outcome::Failed;
+    if (fd_ >= 0) return Outcome::Locked;
+    const QByteArray name = QFile::encodeName(lockPath_);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0) {
+            const int error = errno;
+            reason_ = error == EACCES || error == EPERM || error == EROFS
+                          ? QStringLiteral("フォルダ「%1」に書き込めません").arg(QFileInfo(lockPath_).path())
+                          : QStringLiteral("ロックファイル「%1」を作れません: %2").arg(lockPath_, FileErrorReason(error));
+            return Outcome::Failed;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            struct stat held {};
+            struct stat atPath {};
+            if (::fstat(fd, &held) == 0 && ::stat(name.constData(), &atPath) == 0 && held.st_dev == atPath.st_dev &&
+                held.st_ino == atPath.st_ino) {
+                fd_ = fd;
+                return Outcome::Locked;
+            }
+            ::close(fd);  // the holder before us removed it: try the file now at the path
+            continue;
+        }
+        const int error = errno;
+        ::close(fd);
+        if (error != EWOULDBLOCK && error != EINTR) {
+            reason_ = QStringLiteral("ロックファイル「%1」を作れません: %2").arg(lockPath_, FileErrorReason(error));
+            return Outcome::Failed;
+        }
+        if (waited.elapsed() >= waitMilliseconds) return Outcome::Busy;
+        ::usleep(10 * 1000);
+    }
 }
 
 }  // namespace kv

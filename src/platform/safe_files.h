@@ -17,10 +17,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QLockFile>
 #include <QString>
-
-#include <memory>
 
 namespace kv {
 
@@ -88,8 +85,10 @@ QString WriteFileAtomically(const QString& path, QByteArrayView bytes);
 // ---- Locking -------------------------------------------------------------------------
 
 // A lock held for the length of one read-check-rewrite of a shared file, by every
-// program and tool that writes it: the file's path + ".lock". A lock left by a process
-// that died does not block. A second writer waits up to waitMilliseconds.
+// program and tool that writes it: the file's path + ".lock", locked with flock(2), so
+// that the system releases the lock of a process that dies, whenever it dies. The lock
+// file is removed when the lock is released. A second writer waits up to
+// waitMilliseconds.
 class FileWriteLock {
 public:
     explicit FileWriteLock(const QString& filePath);
@@ -105,7 +104,7 @@ public:
 
 private:
     QString lockPath_;
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1;
     QString reason_;
 };
 

@@ -1,10 +1,13 @@
 // Test helper: rewrites a card file until it is killed, adding a marker card and
-// removing it again in turn. Prints "ready" before the first rewrite; exits 1 when a
-// rewrite fails.
+// removing it again in turn. Prints "ready" once it has found the marker (or not) and
+// before the first rewrite and "done" after
+// each finished one; exits 1 when a rewrite fails.
 
 #include "platform/code_page.h"
 #include "records/card_file.h"
 #include "records/card_line.h"
+
+#include <QFile>
 
 #include <cstdio>
 
@@ -20,18 +23,33 @@ int main(int argc, char** argv)
     const kv::CardInsertion insertion{kv::CardLineText(card, {}), card.title, card.date};
     const QByteArray markerBytes = kv::EncodeCp932(insertion.lineText).bytes;
 
+    // Where the marker is, read once (a search of the bytes, quick even in a large
+    // file); after that each rewrite says where it put it.
+    kv::RewriteRequest next;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return 1;
+    const QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.indexOf("\n" + markerBytes + "\r\n");
+    if (at >= 0) {
+        next.removeLine = static_cast<int>(QByteArrayView(bytes).first(at + 1).count('\n')) + 1;
+        next.expectedBytes = markerBytes;
+    }
     std::puts("ready");
     std::fflush(stdout);
     for (;;) {
-        kv::RewriteRequest request;
-        const QString error = kv::ReadCardLines(path, [&](const kv::CardFileLine& line) {
-            if (line.bytes != markerBytes) return true;
-            request.removeLine = line.number;
-            request.expectedBytes = line.bytes;
-            return false;
-        });
-        if (!error.isEmpty()) return 1;
+        kv::RewriteRequest request = next;
         if (request.removeLine == -1) request.insert = insertion;
-        if (!kv::RewriteCardFile(path, kv::GameType::Shogi, request).ok) return 1;
+        const kv::RewriteResult result = kv::RewriteCardFile(path, kv::GameType::Shogi, request);
+        if (!result.ok) {
+            std::fputs(result.error.toLocal8Bit().constData(), stderr);
+            return 1;
+        }
+        next = kv::RewriteRequest();
+        if (request.insert) {
+            next.removeLine = result.insertedNumber;
+            next.expectedBytes = markerBytes;
+        }
+        std::puts("done");
+        std::fflush(stdout);
     }
 }

@@ -1,34 +1,88 @@
 // A rewrite killed at any moment leaves the card file whole: either the content before
-// it or the content after it, never a mix or a cut.
+// it or the content after it, never a mix or a cut, and the next writer cleans up what
+// the killed one left.
 
 #include "card_file_fixture.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
+
+#include <csignal>
+#include <cstdio>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 using namespace kv::test;
 
-constexpr int kKills = 50;
-constexpr int kCards = 4000;
+constexpr int kCards = 100000;
+
+// KV_CRASH_KILLS overrides the number of kills (a quick look by hand).
+int Kills()
+{
+    const int kills = qEnvironmentVariableIntValue("KV_CRASH_KILLS");
+    return kills > 0 ? kills : 1000;
+}
 
 QByteArray ManyCards(kv::GameType game)
 {
     QByteArray bytes = HeaderBytes(game) + "\r\n";
+    bytes.reserve(kCards * 120);
     for (int i = kCards; i > 0; --i) {
-        kv::CardControls card = CardOf(QStringLiteral("棋譜%1").arg(i, 5, 10, QLatin1Char('0')),
+        kv::CardControls card = CardOf(QStringLiteral("棋譜%1").arg(i, 6, 10, QLatin1Char('0')),
                                        QStringLiteral("2024/01/01 10:00"));
-        card.yobi[0] = QStringLiteral("▲７六歩　△３四歩\r\n▲２六歩\r\n");
+        card.yobi[0] = QStringLiteral("▲７六歩　△３四歩");
         bytes += Cp932(kv::CardLineText(card, {})) + "\r\n";
     }
     return bytes;
 }
 
-TEST_F(CardFileTest, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
+// The files beside the card file other than the file itself and its lock.
+QStringList Leftovers(const QString& directory)
 {
-    const QString marker = QStringLiteral("棋譜%1").arg(kCards / 2, 5, 10, QLatin1Char('0')) + u'x';
+    QStringList names = QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll(QStringLiteral("KVSYOGI.csv"));
+    names.removeAll(QStringLiteral("KVSYOGI.csv.lock"));
+    // The lock's own helper while it breaks a stale lock; the lock cleans it up itself.
+    names.removeIf([](const QString& name) { return name.endsWith(QStringLiteral(".rmlock")); });
+    return names;
+}
+
+// Waits for the loop to say `count` lines; false when it died or was silent too long.
+bool WaitForLines(QProcess& loop, int count)
+{
+    for (int seen = 0; seen < count;) {
+        while (!loop.canReadLine()) {
+            if (!loop.waitForReadyRead(30000)) return false;
+        }
+        loop.readLine();
+        ++seen;
+    }
+    return true;
+}
+
+// In memory when the machine has a tmpfs at /dev/shm: a kill tests the rename, not the
+// disk, and syncing a large file a thousand times would only make the test slow.
+QString FastTemporaryTemplate()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    return shm.isDir() && shm.isWritable() ? QStringLiteral("/dev/shm/kvgame-crash-XXXXXX") : QString();
+}
+
+TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
+{
+    const QString fast = FastTemporaryTemplate();
+    QTemporaryDir dir = fast.isEmpty() ? QTemporaryDir() : QTemporaryDir(fast);
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("KVSYOGI.csv"));
+    const kv::GameType game = kv::GameType::Shogi;
+    const QString marker = QStringLiteral("棋譜%1").arg(kCards / 2, 6, 10, QLatin1Char('0')) + u'x';
     const QByteArray before = ManyCards(game);
     WriteBytes(path, before);
     kv::RewriteRequest add;
@@ -38,15 +92,35 @@ TEST_F(CardFileTest, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     ASSERT_NE(after, before);
     WriteBytes(path, before);
 
+    // How long one rewrite takes here: the kills are spread over that time.
+    QElapsedTimer timer;
+    qint64 rewriteMicroseconds = 0;
+    {
+        QProcess loop;
+        loop.start(QStringLiteral(KV_REWRITE_LOOP), {path, marker});
+        ASSERT_TRUE(WaitForLines(loop, 1));
+        timer.start();
+        ASSERT_TRUE(WaitForLines(loop, 4));
+        rewriteMicroseconds = timer.nsecsElapsed() / 4000;
+        loop.kill();
+        loop.waitForFinished(5000);
+    }
+    WriteBytes(path, before);
+    ASSERT_GT(rewriteMicroseconds, 0);
+    std::printf("one rewrite of %d cards: %lld us\n", kCards, static_cast<long long>(rewriteMicroseconds));
+
     QRandomGenerator random(20240506);
     int seenBefore = 0;
     int seenAfter = 0;
-    for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
+    int killedMidWrite = 0;
+    const int kills = Kills();
+    for (int kill = 0; kill < kills && !::testing::Test::HasFailure(); ++kill) {
         QProcess loop;
         loop.start(QStringLiteral(KV_REWRITE_LOOP), {path, marker});
-        ASSERT_TRUE(loop.waitForStarted(5000));
-        ASSERT_TRUE(loop.waitForReadyRead(5000));
-        QThread::usleep(random.bounded(1000, 30000));
+        // "ready", then perhaps a finished rewrite, then a moment within the next.
+        ASSERT_TRUE(WaitForLines(loop, 1 + static_cast<int>(random.bounded(2))))
+            << "the loop stopped: " << loop.readAllStandardError().toStdString();
+        QThread::usleep(random.bounded(static_cast<quint64>(rewriteMicroseconds) * 5 / 4 + 1));
         loop.kill();
         ASSERT_TRUE(loop.waitForFinished(5000));
         EXPECT_EQ(loop.exitStatus(), QProcess::CrashExit) << "the loop stopped by itself";
@@ -59,10 +133,50 @@ TEST_F(CardFileTest, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         } else {
             ADD_FAILURE() << "kill " << kill << ": the file is neither state (" << now.size() << " bytes)";
         }
+        // At most the killed writer's own temporary file: the next writer removes it.
+        const QStringList left = Leftovers(dir.path());
+        EXPECT_LE(left.size(), 1) << left.join(u' ').toStdString();
+        if (!left.isEmpty()) ++killedMidWrite;
     }
-    // The kills fell while the loop was rewriting, not only before it began.
+    // The kills fell while the loop was rewriting, not only between rewrites.
     EXPECT_GT(seenBefore, 0);
     EXPECT_GT(seenAfter, 0);
+    EXPECT_GT(killedMidWrite, 0);
+
+    // One more rewrite, not killed: nothing is left over.
+    ASSERT_TRUE(kv::RewriteCardFile(path, game, add).ok || ReadBytes(path) == after);
+    EXPECT_TRUE(Leftovers(dir.path()).isEmpty()) << Leftovers(dir.path()).join(u' ').toStdString();
+}
+
+// An update (removal and insertion in one rewrite) that the disk cannot hold: the
+// reason, and the old file. The file-size limit binds only the child that rewrites.
+TEST_F(CardFileTest, AnUpdateThatDoesNotFitLeavesTheFileAsItWas)
+{
+    for (int i = 0; i < 300; ++i) Add(QStringLiteral("棋譜%1").arg(i, 3, 10, QLatin1Char('0')));
+    const QList<Listed> cards = Cards();
+    const QByteArray stored = ReadBytes(path);
+    kv::RewriteRequest update;
+    update.removeLine = cards.at(150).number;
+    update.expectedBytes = cards.at(150).bytes;
+    kv::CardControls changed = CardOf(QStringLiteral("改めた棋譜"), QStringLiteral("2024/01/01 10:00"));
+    update.insert = InsertionOf(changed);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t bytes = static_cast<rlim_t>(stored.size() / 2);
+        const rlimit limit{bytes, bytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const kv::RewriteResult result = kv::RewriteCardFile(path, game, update);
+        const bool told = !result.ok && result.error.contains(path) && result.error.contains(QStringLiteral("上限"));
+        ::_exit(told ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the update was not refused with the reason";
+    EXPECT_EQ(ReadBytes(path), stored);
+    EXPECT_TRUE(Leftovers(dir.path()).isEmpty());
 }
 
 }  // namespace
