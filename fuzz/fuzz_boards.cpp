@@ -7,21 +7,11 @@
 // top hand, the bottom hand and the position.
 
 #include "fuzz_check.h"
-#include "boards/board_defaults.h"
-#include "boards/cell_geometry.h"
-#include "boards/chess_editing.h"
-#include "boards/final_position.h"
-#include "boards/go_editing.h"
-#include "boards/go_entry.h"
-#include "boards/move_list.h"
-#include "boards/move_slider.h"
-#include "boards/piece_entry.h"
-#include "boards/replay_moves.h"
-#include "boards/shogi_drop.h"
-#include "boards/shogi_hand.h"
-#include "boards/shogi_press.h"
-#include "boards/start_positions.h"
-#include "boards/store_entry.h"
+#include "boards/chess.h"
+#include "boards/go.h"
+#include "boards/moves.h"
+#include "boards/positions.h"
+#include "boards/shogi.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "records/show_final_position.h"
 
-#include "boards/final_position.h"
+#include "boards/moves.h"
 #include "records/card_board_fields.h"
 #include "records/game_board_kind.h"
 

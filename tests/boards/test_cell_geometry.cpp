@@ -1,4 +1,4 @@
-#include "boards/cell_geometry.h"
+#include "boards/positions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "board_text.h"
 
-#include "boards/chess_editing.h"
-#include "boards/replay_moves.h"
-#include "boards/start_positions.h"
+#include "boards/chess.h"
+#include "boards/moves.h"
+#include "boards/positions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,7 @@
 #include "board_text.h"
 
-#include "boards/final_position.h"
-#include "boards/move_slider.h"
-#include "boards/replay_moves.h"
-#include "boards/start_positions.h"
+#include "boards/moves.h"
+#include "boards/positions.h"
 
 #include <gtest/gtest.h>
 

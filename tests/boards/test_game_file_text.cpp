@@ -1,6 +1,6 @@
 #include "board_text.h"
 
-#include "boards/game_file_text.h"
+#include "boards/game_file.h"
 #include "platform/code_page.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,7 @@
 #include "board_text.h"
 
-#include "boards/go_editing.h"
-#include "boards/go_position.h"
-#include "boards/move_slider.h"
-#include "boards/store_entry.h"
+#include "boards/go.h"
+#include "boards/moves.h"
 
 #include <gtest/gtest.h>
 

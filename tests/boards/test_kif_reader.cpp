@@ -1,13 +1,9 @@
 #include "board_text.h"
 
-#include "boards/kif_date.h"
-#include "boards/kif_reader.h"
-#include "boards/kif_text.h"
-#include "boards/move_list.h"
-#include "boards/piece_entry.h"
-#include "boards/replay_moves.h"
-#include "boards/shogi_hand.h"
-#include "boards/start_positions.h"
+#include "boards/kif.h"
+#include "boards/moves.h"
+#include "boards/positions.h"
+#include "boards/shogi.h"
 
 #include <QFile>
 

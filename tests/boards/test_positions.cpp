@@ -1,8 +1,7 @@
 #include "board_text.h"
 
-#include "boards/board_defaults.h"
-#include "boards/shogi_pieces.h"
-#include "boards/start_positions.h"
+#include "boards/positions.h"
+#include "boards/shogi.h"
 
 #include <gtest/gtest.h>
 

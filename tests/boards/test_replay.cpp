@@ -1,9 +1,8 @@
 #include "board_text.h"
 
-#include "boards/go_position.h"
-#include "boards/move_list.h"
-#include "boards/replay_moves.h"
-#include "boards/start_positions.h"
+#include "boards/go.h"
+#include "boards/moves.h"
+#include "boards/positions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 #include "board_text.h"
 
-#include "boards/go_file_import.h"
-#include "boards/sgf_parse.h"
-#include "boards/sgf_reader.h"
+#include "boards/game_file.h"
+#include "boards/sgf.h"
 
 #include <QFile>
 

@@ -1,12 +1,8 @@
 #include "board_text.h"
 
-#include "boards/move_list.h"
-#include "boards/put_in_hand.h"
-#include "boards/replay_moves.h"
-#include "boards/shogi_drop.h"
-#include "boards/shogi_press.h"
-#include "boards/start_positions.h"
-#include "boards/store_entry.h"
+#include "boards/moves.h"
+#include "boards/positions.h"
+#include "boards/shogi.h"
 
 #include <gtest/gtest.h>
 

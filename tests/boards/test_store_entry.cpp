@@ -1,6 +1,6 @@
 #include "board_text.h"
 
-#include "boards/store_entry.h"
+#include "boards/moves.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "board_text.h"
 
-#include "boards/ugi_reader.h"
+#include "boards/ugi.h"
 
 #include <gtest/gtest.h>
 
