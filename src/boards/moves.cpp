@@ -240,7 +240,7 @@ BoardFields ShowMoveNumber(BoardKind kind, const BoardFields& fields, int n)
 
 // --- Final position ------------------------------------------------------------------
 
-FinalPosition ShowFinalPosition(BoardKind kind, const BoardFields& fields)
+FinalPosition FinalPositionOf(BoardKind kind, const BoardFields& fields)
 {
     const int count = EntryCount(fields.moves, EntryWidth(kind));
     return FinalPosition{ReplayMoves(kind, fields, count), SliderState{count, count}};

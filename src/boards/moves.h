@@ -113,6 +113,6 @@ struct FinalPosition {
 
 // Replays every complete entry. With an empty move list the fields stay as stored, so
 // a position made by hand without moves is shown unchanged.
-FinalPosition ShowFinalPosition(BoardKind kind, const BoardFields& fields);
+FinalPosition FinalPositionOf(BoardKind kind, const BoardFields& fields);
 
 }  // namespace kv

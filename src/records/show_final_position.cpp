@@ -10,7 +10,7 @@ void ShowFinalPosition(RecordWindowState& state)
 {
     state.recording.on = false;
     state.recording.buttonPicture = kIdlePicture;
-    const FinalPosition shown = ShowFinalPosition(BoardKindOf(state.game), BoardFieldsOf(state.card));
+    const FinalPosition shown = FinalPositionOf(BoardKindOf(state.game), BoardFieldsOf(state.card));
     SetBoardFields(state.card, shown.fields);
     state.recording.slider = shown.slider;
 }

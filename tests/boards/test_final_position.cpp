@@ -11,7 +11,7 @@ using kv::BoardFields;
 using kv::BoardKind;
 using kv::SliderState;
 
-TEST(ShowFinalPosition, SliderAtTheLastCompleteEntry)
+TEST(FinalPositionOf, SliderAtTheLastCompleteEntry)
 {
     struct Case {
         BoardKind kind;
@@ -27,16 +27,16 @@ TEST(ShowFinalPosition, SliderAtTheLastCompleteEntry)
     };
     for (const Case& c : cases) {
         const BoardFields fields{c.moves, {}, {}, QStringLiteral("stored")};
-        const kv::FinalPosition shown = kv::ShowFinalPosition(c.kind, fields);
+        const kv::FinalPosition shown = kv::FinalPositionOf(c.kind, fields);
         EXPECT_EQ(shown.slider, (SliderState{c.entries, c.entries})) << c.moves.toStdString();
         EXPECT_EQ(shown.fields, kv::ReplayMoves(c.kind, fields, c.entries));
     }
 }
 
-TEST(ShowFinalPosition, EmptyListLeavesHandMadePositionAndHands)
+TEST(FinalPositionOf, EmptyListLeavesHandMadePositionAndHands)
 {
     const BoardFields fields{QString(), QStringLiteral("角"), QStringLiteral("歩"), QStringLiteral("x")};
-    const kv::FinalPosition shown = kv::ShowFinalPosition(BoardKind::Shogi, fields);
+    const kv::FinalPosition shown = kv::FinalPositionOf(BoardKind::Shogi, fields);
     EXPECT_EQ(shown.fields, fields);
     EXPECT_EQ(shown.slider, (SliderState{0, 0}));
 }
