@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using kv::BoardFields;
@@ -17,6 +19,25 @@ using kv::Side;
 using kv::test::CellAt;
 using kv::test::Hand;
 using kv::test::Placed;
+
+TEST(ShogiPieces, TurnOverAndUnpromote)
+{
+    struct Case {
+        QChar glyph;
+        std::optional<QChar> turned;
+        QChar unpromoted;
+    };
+    const Case cases[] = {
+        {u'歩', u'と', u'歩'}, {u'と', u'歩', u'歩'}, {u'桂', u'令', u'桂'}, {u'令', u'桂', u'桂'},
+        {u'香', u'重', u'香'}, {u'重', u'香', u'香'}, {u'飛', u'龍', u'飛'}, {u'馬', u'角', u'角'},
+        {u'金', std::nullopt, u'金'}, {u'玉', std::nullopt, u'玉'}, {u'王', std::nullopt, u'王'},
+        {u'竜', std::nullopt, u'竜'}, {u'・', std::nullopt, u'・'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kv::TurnedOver(c.glyph), c.turned) << QString(c.glyph).toStdString();
+        EXPECT_EQ(kv::UnpromotedOf(c.glyph), c.unpromoted) << QString(c.glyph).toStdString();
+    }
+}
 
 int At(int column, int row) { return kv::CellNumber(Cell{column, row}, 9); }
 

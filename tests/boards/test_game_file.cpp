@@ -1,12 +1,13 @@
 #include "board_text.h"
 
 #include "boards/game_file.h"
-#include "boards/sgf.h"
+#include "platform/code_page.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 namespace kv {
@@ -24,92 +25,64 @@ void PrintTo(const ImportedGoGame& g, std::ostream* os)
 
 namespace {
 
+using kv::GameFileEncoding;
 using kv::GameFileProblem;
 using kv::ImportedGoGame;
 
-QStringList Leaves(const QString& text, ImportedGoGame* game = nullptr)
+TEST(CheckGameFileBytes, EmptyBinaryOrText)
 {
-    ImportedGoGame scratch;
-    return kv::ParseSgf(text, game ? *game : scratch, 100).leaves;
-}
-
-struct TreeCase {
-    const char* text;
-    QStringList leaves;
-};
-
-TEST(ParseSgf, LeafVariationsInTheOrderTheyClose)
-{
-    const TreeCase cases[] = {
-        {"(;GM[1]SZ[19]PB[x]PW[y];B[pd];W[dp](;B[pp])(;B[dd]))", {"BpdWdpBpp", "BpdWdpBdd"}},
-        {"(;B[aa];W[bb];B[cc])", {"BaaWbbBcc"}},
-        // The deepest leaf closes first; a tree holding sub-trees is no leaf itself.
-        {"(;B[aa](;W[bb](;B[cc];W[dd])(;B[ee]))(;W[ff]))", {"BaaWbbBccWdd", "BaaWbbBee", "BaaWff"}},
-        // A move after a sub-tree makes the tree a leaf again, without the sub-tree.
-        {"(;B[aa](;W[bb]);B[cc])", {"BaaWbb", "BaaBcc"}},
-        // Moves before the first "(" start every variation.
-        {";B[aa](;W[bb])", {"BaaWbb"}},
-        // A ")" that closes no "(" closes the text: nothing after it is read.
-        {"(;B[aa]))(;W[bb])", {"Baa"}},
-        {"(;B[aa](;W[bb]", {}},
-        // Passes and values of other lengths still give three characters.
-        {"(;B[];W[t];B[tt];W[pdx])", {"BttWttBttWpd"}},
-        // Only exact one-letter names B and W are moves.
-        {"(;B[aa]; W[bb];b[cc];AB[dd]BL[1]C[x])", {"Baa"}},
-        // The first "]" ends a value: no escapes.
-        {"(;C[a\\]B[cc]])", {"Bcc"}},
-        // A value without "]" takes nothing; the ")" within it is read.
-        {"(;B[aa]C[x)", {"Baa"}},
-        {"", {}},
+    struct Case {
+        QByteArray bytes;
+        std::optional<GameFileProblem> problem;
     };
-    for (const TreeCase& c : cases) {
-        EXPECT_EQ(Leaves(QString::fromUtf8(c.text)), c.leaves) << c.text;
+    const Case cases[] = {
+        {"", GameFileProblem::Empty},
+        {"\xEF\xBB\xBF \r\n\t\f", GameFileProblem::Empty},
+        {QByteArray("(;B[pd]\0)", 9), GameFileProblem::Binary},
+        {"(;B[pd]\x01)", GameFileProblem::Binary},
+        {"(;B[pd]\x1F)", GameFileProblem::Binary},
+        {"\xEF\xBB\xBF" "x", std::nullopt},
+        {"(;B[pd])\r\n\x1A", std::nullopt},        // DOS end-of-file mark
+        {"C[\x1B$B$\"\x1B(B]", std::nullopt},      // ISO-2022 escapes
+        {"\x83\x5C\x83\x5D", std::nullopt},        // CP932 ソゾ
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kv::CheckGameFileBytes(c.bytes), c.problem) << c.bytes.toHex().constData();
     }
 }
 
-TEST(ParseSgf, KeepsOnlyTheLeavesAskedForButCountsAll)
+TEST(ChooseGameFileEncoding, Utf8OnlyWhenMarkedDeclaredOrNotCp932)
 {
-    ImportedGoGame game;
-    const kv::SgfReading reading = kv::ParseSgf(u"(;B[aa](;W[bb])(;W[cc])(;W[dd]))", game, 1);
-    EXPECT_EQ(reading.leaves, QStringList{"BaaWbb"});
-    EXPECT_EQ(reading.leafCount, 3);
+    const QByteArray honinbo = QStringLiteral("本因坊").toUtf8();  // not valid CP932
+    const QByteArray both = QStringLiteral("井山裕太").toUtf8();    // valid CP932 as well
+    struct Case {
+        QByteArray bytes;
+        bool declared;
+        GameFileEncoding encoding;
+        QString text;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF" + both, false, GameFileEncoding::Utf8, QStringLiteral("井山裕太")},
+        {both, true, GameFileEncoding::Utf8, QStringLiteral("井山裕太")},
+        {both, false, GameFileEncoding::Cp932, QStringLiteral("莠募ｱｱ陬募､ｪ")},
+        {honinbo + "]", false, GameFileEncoding::Utf8, QStringLiteral("本因坊]")},
+        {"PB[\x83\x5C]", false, GameFileEncoding::Cp932, QStringLiteral("PB[ソ]")},
+        {"a\\~", false, GameFileEncoding::Ascii, QStringLiteral("a\\~")},
+        // Not UTF-8: cut short at the end, overlong, a surrogate.
+        {honinbo.left(8), false, GameFileEncoding::Cp932, kv::DecodeCp932(honinbo.left(8))},
+        {"\xC0\xAF", false, GameFileEncoding::Cp932, kv::DecodeCp932("\xC0\xAF")},
+        {"\xED\xA0\x80", false, GameFileEncoding::Cp932, kv::DecodeCp932("\xED\xA0\x80")},
+        // Declared UTF-8 that is not: the bad bytes alone are lost.
+        {"a\xFF" "b", true, GameFileEncoding::Utf8, QStringLiteral("a\uFFFDb")},
+    };
+    for (const Case& c : cases) {
+        const GameFileEncoding encoding = kv::ChooseGameFileEncoding(c.bytes, c.declared);
+        EXPECT_EQ(encoding, c.encoding) << c.bytes.toHex().constData();
+        EXPECT_EQ(kv::DecodeGameFileText(c.bytes, encoding), c.text) << c.bytes.toHex().constData();
+    }
 }
 
-TEST(ParseSgf, PropertiesSetOrExtendTheFields)
-{
-    ImportedGoGame game;
-    game.title = QStringLiteral("file");
-    Leaves(QStringLiteral("(;RO[r1]DT[d1]BR[1d]PB[b]BR[2d]WR[3d]PW[w]RE[W+R]GC[g]RO[r2]"
-                          "DT[d2]pb[no]EVX[no])"),
-           &game);
-    EXPECT_EQ(game.title, QStringLiteral("file r1 r2"));
-    EXPECT_EQ(game.date, QStringLiteral("d2"));
-    EXPECT_EQ(game.player1, QStringLiteral("b 2d"));
-    EXPECT_EQ(game.player2, QStringLiteral("w"));
-    EXPECT_EQ(game.commentary, QStringLiteral("W+Rg"));
 
-    Leaves(QStringLiteral("(;EV[event]RO[round])"), &game);
-    EXPECT_EQ(game.title, QStringLiteral("event round"));
-}
-
-// Without recursion, depth is only a matter of memory.
-TEST(ReadSgf, MillionLevelsDeep)
-{
-    constexpr int kDepth = 1000000;
-    QByteArray nested;
-    nested.reserve(kDepth * 8);
-    for (int i = 0; i < kDepth; ++i) nested += i % 2 ? "(;W[dp]" : "(;B[pd]";
-    const QByteArray closed = nested + QByteArray(kDepth, ')');
-
-    const ImportedGoGame game = kv::ReadSgf(closed, QString());
-    EXPECT_TRUE(game.problems.isEmpty());
-    ASSERT_EQ(game.moves.size(), qsizetype(kDepth) * 3);
-    EXPECT_TRUE(game.moves.startsWith(u"BpdWdp"));
-    EXPECT_TRUE(game.moves.endsWith(u"BpdWdp"));
-
-    const ImportedGoGame open = kv::ReadSgf(QByteArray(kDepth, '(') + "(;B[pd]", QString());
-    EXPECT_EQ(open.problems, QList<GameFileProblem>{GameFileProblem::NoMoves});
-}
 
 struct FileCase {
     const char* file;

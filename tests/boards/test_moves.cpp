@@ -13,9 +13,58 @@ namespace {
 using kv::BoardFields;
 using kv::BoardKind;
 using kv::Cell;
+using kv::SliderState;
 using kv::test::Hand;
 using kv::test::Placed;
 using kv::test::Shown;
+
+struct StoreCase {
+    const char* name;
+    QString moves;
+    QString entry;
+    int width;
+    int sliderValue;
+    QString stored;
+    int slider;  // maximum and value afterwards
+};
+
+void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
+
+class StoreEntryTest : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(StoreEntryTest, ListHoldsSliderPlusOneEntries)
+{
+    const StoreCase& c = GetParam();
+    const std::optional<kv::StoredEntry> result = kv::StoreEntry(c.moves, c.entry, c.width, c.sliderValue);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->moves, c.stored);
+    EXPECT_EQ(result->slider, (kv::SliderState{c.slider, c.slider}));
+}
+
+const QString kThree = QStringLiteral("BddWeeBff");
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, StoreEntryTest,
+    ::testing::Values(
+        StoreCase{"first entry of an empty list", "", "Bdp", 3, 0, "Bdp", 1},
+        StoreCase{"at the end extends", kThree, "Wgg", 3, 3, "BddWeeBffWgg", 4},
+        StoreCase{"at the start replaces and cuts", kThree, "Wgg", 3, 0, "Wgg", 1},
+        StoreCase{"in the middle replaces and cuts", kThree, "Wgg", 3, 1, "BddWgg", 2},
+        StoreCase{"before the last replaces the last", kThree, "Wgg", 3, 2, "BddWeeWgg", 3},
+        StoreCase{"slider beyond the list stores after the last", kThree, "Wgg", 3, 7,
+                  "BddWeeBffWgg", 4},
+        StoreCase{"negative slider stores first", kThree, "Wgg", 3, -2, "Wgg", 1},
+        StoreCase{"trailing partial entry is overwritten", "BddWe", "Bff", 3, 1, "BddBff", 2},
+        StoreCase{"trailing spaces go", "Bdd  ", "Wee", 3, 1, "BddWee", 2},
+        StoreCase{"Shogi entry at the end", QStringLiteral("A歩7677"), QStringLiteral("V歩3334"), 6, 1,
+                  QStringLiteral("A歩7677V歩3334"), 2}));
+
+TEST(StoreEntry, RefusesAnEntryOfTheWrongWidth)
+{
+    EXPECT_FALSE(kv::StoreEntry(kThree, QStringLiteral("Bd"), 3, 3));
+    EXPECT_FALSE(kv::StoreEntry(kThree, QStringLiteral("Bdpp"), 3, 3));
+    EXPECT_FALSE(kv::StoreEntry(kThree, QString(), 0, 0));
+}
 
 BoardFields Replay(BoardKind kind, const QString& moves, const QString& hands = QString())
 {
@@ -189,6 +238,57 @@ TEST(Replay, TrailingPartialEntryIsNoEntry)
     // A list too short for one entry still restarts the board.
     EXPECT_EQ(Replay(BoardKind::Go, QStringLiteral("Bd")).position, kv::EmptyGoPosition());
     EXPECT_EQ(Replay(BoardKind::Shogi, QStringLiteral("A")).topHand, Hand(QString()));
+}
+
+TEST(FinalPositionOf, SliderAtTheLastCompleteEntry)
+{
+    struct Case {
+        BoardKind kind;
+        QString moves;
+        int entries;
+    };
+    const Case cases[] = {
+        {BoardKind::Go, QString(), 0},
+        {BoardKind::Go, QStringLiteral("BddWee"), 2},
+        {BoardKind::Go, QStringLiteral("BddWe"), 1},
+        {BoardKind::Shogi, QStringLiteral("A歩7677V歩3334"), 2},
+        {BoardKind::Chess, QStringLiteral("A兵5557V"), 1},
+    };
+    for (const Case& c : cases) {
+        const BoardFields fields{c.moves, {}, {}, QStringLiteral("stored")};
+        const kv::FinalPosition shown = kv::FinalPositionOf(c.kind, fields);
+        EXPECT_EQ(shown.slider, (SliderState{c.entries, c.entries})) << c.moves.toStdString();
+        EXPECT_EQ(shown.fields, kv::ReplayMoves(c.kind, fields, c.entries));
+    }
+}
+
+TEST(FinalPositionOf, EmptyListLeavesHandMadePositionAndHands)
+{
+    const BoardFields fields{QString(), QStringLiteral("角"), QStringLiteral("歩"), QStringLiteral("x")};
+    const kv::FinalPosition shown = kv::FinalPositionOf(BoardKind::Shogi, fields);
+    EXPECT_EQ(shown.fields, fields);
+    EXPECT_EQ(shown.slider, (SliderState{0, 0}));
+}
+
+TEST(ShowMoveNumber, RestartsFromTheStartPosition)
+{
+    // A Chess capture is not kept when the slider moves: the hands are emptied first.
+    const BoardFields chess{QStringLiteral("A兵5557V兵5542"), QStringLiteral("・・"),
+                            QStringLiteral("・・"), QStringLiteral("x")};
+    const BoardFields moved = kv::ShowMoveNumber(BoardKind::Chess, chess, 2);
+    EXPECT_TRUE(moved.topHand.isEmpty());
+    EXPECT_TRUE(moved.bottomHand.isEmpty());
+    EXPECT_EQ(kv::ShowMoveNumber(BoardKind::Chess, chess, 0).position, kv::ChessStartPosition());
+
+    const BoardFields shogi{QStringLiteral("A角8228"), QStringLiteral("歩"), QString(), QStringLiteral("x")};
+    EXPECT_EQ(kv::ShowMoveNumber(BoardKind::Shogi, shogi, 0),
+              (BoardFields{shogi.moves, kv::test::Hand(QString()), kv::test::Hand(QString()),
+                           kv::ShogiStartPosition()}));
+    EXPECT_EQ(kv::ShowMoveNumber(BoardKind::Shogi, shogi, 1).bottomHand,
+              kv::test::Hand(QStringLiteral("角")));
+
+    const BoardFields none{QString(), {}, {}, QStringLiteral("x")};
+    EXPECT_EQ(kv::ShowMoveNumber(BoardKind::Go, none, 3), none);
 }
 
 }  // namespace
