@@ -212,7 +212,7 @@ BoardFields ReplayChessMoves(const BoardFields& fields, int n)
     return replayed;
 }
 
-// --- Replay --------------------------------------------------------------------------
+// --- Replay of any board -------------------------------------------------------------
 
 BoardFields ReplayMoves(BoardKind kind, const BoardFields& fields, int n)
 {
