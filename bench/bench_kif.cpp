@@ -2,7 +2,7 @@
 // baseline of reading the same file and decoding it once. The ratios are printed after
 // the runs.
 
-#include "boards/kif_reader.h"
+#include "boards/kif.h"
 #include "platform/code_page.h"
 #include "ratio_reporter.h"
 

@@ -2,12 +2,10 @@
 // the baseline of copying the board strings once per entry. The ratios are printed
 // after the runs.
 
-#include "boards/board_defaults.h"
-#include "boards/go_entry.h"
-#include "boards/move_list.h"
-#include "boards/replay_moves.h"
-#include "boards/shogi_drop.h"
-#include "boards/shogi_press.h"
+#include "boards/go.h"
+#include "boards/moves.h"
+#include "boards/positions.h"
+#include "boards/shogi.h"
 
 #include <benchmark/benchmark.h>
 

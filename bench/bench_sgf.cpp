@@ -2,7 +2,7 @@
 // in CP932 and in UTF-8 with CA[UTF-8], against the baseline of reading the file and
 // decoding it once. The ratios are printed after the runs.
 
-#include "boards/sgf_reader.h"
+#include "boards/sgf.h"
 #include "platform/code_page.h"
 
 #include <QByteArray>

@@ -7,21 +7,11 @@
 // top hand, the bottom hand and the position.
 
 #include "fuzz_check.h"
-#include "boards/board_defaults.h"
-#include "boards/cell_geometry.h"
-#include "boards/chess_editing.h"
-#include "boards/final_position.h"
-#include "boards/go_editing.h"
-#include "boards/go_entry.h"
-#include "boards/move_list.h"
-#include "boards/move_slider.h"
-#include "boards/piece_entry.h"
-#include "boards/replay_moves.h"
-#include "boards/shogi_drop.h"
-#include "boards/shogi_hand.h"
-#include "boards/shogi_press.h"
-#include "boards/start_positions.h"
-#include "boards/store_entry.h"
+#include "boards/chess.h"
+#include "boards/go.h"
+#include "boards/moves.h"
+#include "boards/positions.h"
+#include "boards/shogi.h"
 
 #include <QString>
 #include <QStringList>
@@ -216,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (BoardKind kind : {BoardKind::Go, BoardKind::Shogi, BoardKind::Chess}) {
         CheckReplayed(kind, in.fields, kv::ReplayMoves(kind, in.fields, in.slider));
         CheckReplayed(kind, in.fields, kv::ShowMoveNumber(kind, in.fields, in.slider), true);
-        const kv::FinalPosition final = kv::ShowFinalPosition(kind, in.fields);
+        const kv::FinalPosition final = kv::FinalPositionOf(kind, in.fields);
         CheckReplayed(kind, in.fields, final.fields);
         const int count = kv::EntryCount(in.fields.moves, kv::EntryWidth(kind));
         KV_CHECK(final.slider.maximum == count && final.slider.value == count);
@@ -225,7 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The fields as loaded, as drawn, and as shown after replaying the whole list.
     RunEdits(in, in.fields, in.slider, false);
     RunEdits(in, kv::FillEmptyFields(in.kind, in.fields), in.slider, false);
-    const kv::FinalPosition final = kv::ShowFinalPosition(in.kind, in.fields);
+    const kv::FinalPosition final = kv::FinalPositionOf(in.kind, in.fields);
     RunEdits(in, final.fields, final.slider.value, !in.fields.moves.isEmpty());
     return 0;
 }

@@ -6,11 +6,9 @@
 // file's bytes.
 
 #include "fuzz_check.h"
-#include "boards/kif_reader.h"
-#include "boards/move_list.h"
-#include "boards/piece_entry.h"
-#include "boards/replay_moves.h"
-#include "boards/start_positions.h"
+#include "boards/kif.h"
+#include "boards/moves.h"
+#include "boards/positions.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -5,11 +5,10 @@
 // bytes as UTF-8 directly gives what reading their decoded text gives.
 
 #include "fuzz_check.h"
-#include "boards/go_entry.h"
-#include "boards/imported_go_game.h"
-#include "boards/replay_moves.h"
-#include "boards/sgf_parse.h"
-#include "boards/sgf_reader.h"
+#include "boards/game_file.h"
+#include "boards/go.h"
+#include "boards/moves.h"
+#include "boards/sgf.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,9 +2,8 @@
 // data-section lines that match the move pattern, each three characters.
 
 #include "fuzz_check.h"
-#include "boards/game_file_text.h"
-#include "boards/imported_go_game.h"
-#include "boards/ugi_reader.h"
+#include "boards/game_file.h"
+#include "boards/ugi.h"
 
 #include <QByteArray>
 #include <QRegularExpression>

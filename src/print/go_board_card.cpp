@@ -1,6 +1,6 @@
 #include "print/go_board_card.h"
 
-#include "boards/go_position.h"
+#include "boards/go.h"
 #include "print/board_card_frame.h"
 #include "records/card_board_fields.h"
 

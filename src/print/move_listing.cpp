@@ -1,8 +1,7 @@
 #include "print/move_listing.h"
 
-#include "boards/move_list.h"
-#include "boards/piece_entry.h"
-#include "boards/shogi_pieces.h"
+#include "boards/moves.h"
+#include "boards/shogi.h"
 #include "print/listing_flow.h"
 #include "print/page_layout.h"
 #include "records/card_board_fields.h"

@@ -3,7 +3,7 @@
 // the date and time, the date of play and the two players, then one line a move in
 // two columns and over as many pages as it takes (ListingFlow).
 
-#include "boards/board_kind.h"
+#include "boards/positions.h"
 #include "print/drawing_surface.h"
 #include "print/print_settings.h"
 #include "records/card.h"

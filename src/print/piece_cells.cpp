@@ -1,7 +1,6 @@
 #include "print/piece_cells.h"
 
-#include "boards/piece_position.h"
-#include "boards/side.h"
+#include "boards/positions.h"
 #include "print/print_units.h"
 
 namespace kv {

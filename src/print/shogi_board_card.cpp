@@ -1,7 +1,7 @@
 #include "print/shogi_board_card.h"
 
-#include "boards/piece_position.h"
-#include "boards/shogi_hand.h"
+#include "boards/positions.h"
+#include "boards/shogi.h"
 #include "print/board_card_frame.h"
 #include "print/piece_cells.h"
 #include "records/card_board_fields.h"

@@ -1,6 +1,6 @@
 #include "records/apply_board_edit.h"
 
-#include "boards/store_entry.h"
+#include "boards/moves.h"
 #include "records/card_board_fields.h"
 #include "records/game_board_kind.h"
 #include "records/move_number.h"

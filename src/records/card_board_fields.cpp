@@ -1,6 +1,6 @@
 #include "records/card_board_fields.h"
 
-#include "boards/board_defaults.h"
+#include "boards/positions.h"
 #include "records/game_board_kind.h"
 
 namespace kv {

@@ -1,7 +1,7 @@
 #pragma once
 // The game data fields of a card that the boards work on: Txt_biko(5) .. Txt_biko(8).
 
-#include "boards/board_fields.h"
+#include "boards/positions.h"
 #include "records/card.h"
 #include "records/game_type.h"
 

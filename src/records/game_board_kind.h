@@ -1,7 +1,7 @@
 #pragma once
 // The board each game's record window draws.
 
-#include "boards/board_kind.h"
+#include "boards/positions.h"
 #include "records/game_type.h"
 
 namespace kv {

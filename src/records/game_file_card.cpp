@@ -1,7 +1,7 @@
 #include "records/game_file_card.h"
 
-#include "boards/go_file_import.h"
-#include "boards/kif_reader.h"
+#include "boards/game_file.h"
+#include "boards/kif.h"
 #include "platform/paths.h"
 #include "platform/safe_files.h"
 #include "records/imported_card.h"

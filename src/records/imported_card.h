@@ -3,8 +3,7 @@
 // filled. The record window and kvcard import both build the card this way; the final
 // position is shown on it afterwards.
 
-#include "boards/imported_go_game.h"
-#include "boards/imported_shogi_game.h"
+#include "boards/game_file.h"
 #include "records/card.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "records/move_number.h"
 
-#include "boards/move_slider.h"
+#include "boards/moves.h"
 #include "records/card_board_fields.h"
 #include "records/game_board_kind.h"
 

@@ -2,7 +2,7 @@
 // The recording state of a record window: whether moves are recorded (Timer1 running),
 // the move slider, and the record button Image1 with its blink phase.
 
-#include "boards/slider_state.h"
+#include "boards/moves.h"
 #include "records/game_type.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "records/show_final_position.h"
 
-#include "boards/final_position.h"
+#include "boards/moves.h"
 #include "records/card_board_fields.h"
 #include "records/game_board_kind.h"
 
@@ -10,7 +10,7 @@ void ShowFinalPosition(RecordWindowState& state)
 {
     state.recording.on = false;
     state.recording.buttonPicture = kIdlePicture;
-    const FinalPosition shown = ShowFinalPosition(BoardKindOf(state.game), BoardFieldsOf(state.card));
+    const FinalPosition shown = FinalPositionOf(BoardKindOf(state.game), BoardFieldsOf(state.card));
     SetBoardFields(state.card, shown.fields);
     state.recording.slider = shown.slider;
 }

@@ -1,6 +1,6 @@
 #include "records/toggle_recording.h"
 
-#include "boards/move_list.h"
+#include "boards/moves.h"
 #include "records/card_board_fields.h"
 #include "records/date_stamp.h"
 #include "records/game_board_kind.h"

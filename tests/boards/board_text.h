@@ -1,10 +1,8 @@
 #pragma once
 // Small builders for board strings in tests.
 
-#include "boards/board_fields.h"
-#include "boards/cell_geometry.h"
-#include "boards/piece_position.h"
-#include "boards/shogi_hand.h"
+#include "boards/positions.h"
+#include "boards/shogi.h"
 
 #include <QString>
 

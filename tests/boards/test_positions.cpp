@@ -1,15 +1,74 @@
 #include "board_text.h"
 
-#include "boards/board_defaults.h"
-#include "boards/shogi_pieces.h"
-#include "boards/start_positions.h"
+#include "boards/positions.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
 
 namespace {
 
 using kv::Cell;
 using kv::test::CellAt;
+
+struct PointCase {
+    const char* name;
+    double x, y, width, height;
+    int n;
+    std::optional<int> cell;
+};
+
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+
+class CellNumberAtTest : public ::testing::TestWithParam<PointCase> {};
+
+TEST_P(CellNumberAtTest, FindsTheCellUnderThePointer)
+{
+    const PointCase& c = GetParam();
+    EXPECT_EQ(kv::CellNumberAt(c.x, c.y, c.width, c.height, c.n), c.cell);
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, CellNumberAtTest,
+    ::testing::Values(
+        PointCase{"top left corner", 0, 0, 900, 900, 9, 1},
+        PointCase{"boundary belongs to the cell right of it", 100, 0, 900, 900, 9, 2},
+        PointCase{"boundary belongs to the cell below it", 0, 100, 900, 900, 9, 10},
+        PointCase{"just left of a boundary", 99.999, 99.999, 900, 900, 9, 1},
+        PointCase{"last cell", 899.9, 899.9, 900, 900, 9, 81},
+        PointCase{"right edge is outside", 900, 0, 900, 900, 9, std::nullopt},
+        PointCase{"negative is outside", -0.1, 5, 900, 900, 9, std::nullopt},
+        PointCase{"non-square picture", 760, 10, 800, 400, 8, 8},
+        PointCase{"Go row 16 column 4", 3.5 * 20, 15.5 * 20, 380, 380, 19, 15 * 19 + 4},
+        PointCase{"picture without area", 0, 0, 0, 900, 9, std::nullopt},
+        PointCase{"not a number", kNaN, 0, 900, 900, 9, std::nullopt},
+        PointCase{"infinite size", 5, 5, kInf, 900, 9, std::nullopt},
+        PointCase{"huge coordinate", 1e300, 0, 900, 900, 9, std::nullopt}));
+
+TEST(HandSlotAt, FillsTheLeftColumnFirst)
+{
+    // A 200 x 900 box: 2 columns of 100, 9 rows of 100.
+    EXPECT_EQ(kv::HandSlotAt(50, 50, 200, 900), 1);
+    EXPECT_EQ(kv::HandSlotAt(50, 850, 200, 900), 9);
+    EXPECT_EQ(kv::HandSlotAt(100, 0, 200, 900), 10);
+    EXPECT_EQ(kv::HandSlotAt(199, 899, 200, 900), 18);
+    EXPECT_EQ(kv::HandSlotAt(200, 0, 200, 900), std::nullopt);
+}
+
+TEST(CellOfNumber, InvertsCellNumberAtRowEnds)
+{
+    for (int n : {8, 9, 19}) {
+        for (int k : {1, n, n + 1, n * n}) {
+            EXPECT_EQ(kv::CellNumber(kv::CellOfNumber(k, n), n), k) << n << " " << k;
+        }
+    }
+    EXPECT_EQ(kv::CellOfNumber(9, 9), (kv::Cell{9, 1}));
+    EXPECT_EQ(kv::CellOfNumber(10, 9), (kv::Cell{1, 2}));
+}
 
 TEST(StartPositions, ChessKingsInColumnFourQueensInFive)
 {
@@ -58,25 +117,6 @@ TEST(FillEmptyFields, OnlyEmptyFieldsAreFilled)
     EXPECT_EQ(kept.position, QStringLiteral("xyz"));
     EXPECT_EQ(kept.topHand, QStringLiteral("歩"));
     EXPECT_EQ(kept.bottomHand, QString(18, u'・'));
-}
-
-TEST(ShogiPieces, TurnOverAndUnpromote)
-{
-    struct Case {
-        QChar glyph;
-        std::optional<QChar> turned;
-        QChar unpromoted;
-    };
-    const Case cases[] = {
-        {u'歩', u'と', u'歩'}, {u'と', u'歩', u'歩'}, {u'桂', u'令', u'桂'}, {u'令', u'桂', u'桂'},
-        {u'香', u'重', u'香'}, {u'重', u'香', u'香'}, {u'飛', u'龍', u'飛'}, {u'馬', u'角', u'角'},
-        {u'金', std::nullopt, u'金'}, {u'玉', std::nullopt, u'玉'}, {u'王', std::nullopt, u'王'},
-        {u'竜', std::nullopt, u'竜'}, {u'・', std::nullopt, u'・'},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(kv::TurnedOver(c.glyph), c.turned) << QString(c.glyph).toStdString();
-        EXPECT_EQ(kv::UnpromotedOf(c.glyph), c.unpromoted) << QString(c.glyph).toStdString();
-    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Showing, searching, clearing and adding a card show its final position and stop
 // recording; update and delete leave recording as it is.
 
-#include "boards/start_positions.h"
+#include "boards/positions.h"
 #include "records/card_actions.h"
 #include "records/card_board_fields.h"
 #include "records/card_filter.h"

@@ -2,7 +2,7 @@
 // with its final position; a file without a game, or a cancelled choice, changes
 // nothing on the screen.
 
-#include "boards/start_positions.h"
+#include "boards/positions.h"
 #include "records/card_actions.h"
 #include "records/card_board_fields.h"
 #include "records/card_filter.h"

@@ -1,10 +1,10 @@
 // The board on the card: final position, recording, storing edits, the move slider,
 // deleting moves and the date stamp.
 
-#include "boards/chess_editing.h"
-#include "boards/go_editing.h"
-#include "boards/shogi_drop.h"
-#include "boards/start_positions.h"
+#include "boards/chess.h"
+#include "boards/go.h"
+#include "boards/positions.h"
+#include "boards/shogi.h"
 #include "records/apply_board_edit.h"
 #include "records/card_board_fields.h"
 #include "records/delete_moves.h"

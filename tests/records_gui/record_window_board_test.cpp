@@ -4,8 +4,8 @@
 
 #include "scripted_record_ui.h"
 
-#include "boards/shogi_hand.h"
-#include "boards/start_positions.h"
+#include "boards/positions.h"
+#include "boards/shogi.h"
 #include "platform/settings_file.h"
 #include "platform/startup.h"
 #include "records/gui/board_drag.h"

@@ -3,7 +3,7 @@
 // the control it started from ("_", "V", "A") and the picked cell or slot. A drop takes
 // only drags that started in the same window.
 
-#include "boards/drag_source.h"
+#include "boards/board_edit.h"
 
 #include <QMimeData>
 #include <QString>

@@ -1,10 +1,8 @@
 #include "records/gui/board_painting.h"
 
-#include "boards/cell_geometry.h"
-#include "boards/go_position.h"
-#include "boards/piece_position.h"
-#include "boards/shogi_hand.h"
-#include "boards/shogi_pieces.h"
+#include "boards/go.h"
+#include "boards/positions.h"
+#include "boards/shogi.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -2,7 +2,7 @@
 // Painting the boards and the Shogi hands in a picture's own units: the painter's
 // coordinates run from (0, 0) to the picture's inner size.
 
-#include "boards/side.h"
+#include "boards/positions.h"
 
 #include <QColor>
 #include <QPixmap>

@@ -7,8 +7,8 @@
 // into state.card and the list selection into state.selectedEntry; the view notices
 // tell it which part of the state to copy back to its widgets.
 
-#include "boards/drag_source.h"
-#include "boards/side.h"
+#include "boards/board_edit.h"
+#include "boards/positions.h"
 #include "records/card.h"
 #include "records/game_type.h"
 #include "records/gui/control_definition.h"

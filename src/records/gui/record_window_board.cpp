@@ -3,14 +3,10 @@
 // deletes the moves and the date label. The core decides every edit; the window turns
 // pointer events into cells and shows the outcome.
 
-#include "boards/board_kind.h"
-#include "boards/cell_geometry.h"
-#include "boards/chess_editing.h"
-#include "boards/go_editing.h"
-#include "boards/piece_position.h"
-#include "boards/shogi_drop.h"
-#include "boards/shogi_hand.h"
-#include "boards/shogi_press.h"
+#include "boards/chess.h"
+#include "boards/go.h"
+#include "boards/positions.h"
+#include "boards/shogi.h"
 #include "records/apply_board_edit.h"
 #include "records/card_board_fields.h"
 #include "records/delete_moves.h"
