@@ -1,6 +1,7 @@
 // kvcard init on real program directories: first run, normal run, new version.
 
 #include "kvcard_runner.h"
+#include "platform/startup.h"
 
 #include "platform/code_page.h"
 
@@ -72,7 +73,7 @@ TEST(KvcardInit, FirstRunNormalRunAndNewVersion)
               (QStringList{"VERSION", "ID", "X", "Y", "YOUSI", "YOHAKU", "KAZARI", "ANAAKE",
                            "COLOR", "LINE_COLOR", "HEAD_COLOR", "DATA_COLOR", "DEFAULT_COLOR",
                            "AMIKAKE_COLOR", "KIRITORI_COLOR", "TABSTOP", "FOOT_DOWN", "DAISI"}));
-    EXPECT_TRUE(lines.contains(QStringLiteral("VERSION=0.04.02")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("VERSION=") + kv::kProgramVersion));
     EXPECT_TRUE(lines.contains(QStringLiteral("ID=")));
     EXPECT_TRUE(lines.contains(QStringLiteral("AMIKAKE_COLOR=&HEEEEEE")));
     EXPECT_TRUE(lines.contains(QStringLiteral("FOOT_DOWN=-4")));
@@ -86,7 +87,7 @@ TEST(KvcardInit, FirstRunNormalRunAndNewVersion)
 
     // Another version brings the defaults back but keeps the footer distance's sign.
     QByteArray edited = bytes;
-    edited.replace("VERSION=0.04.02", "VERSION=0.04.01");
+    edited.replace("VERSION=" KV_PROGRAM_VERSION, "VERSION=0.04.01");
     edited.replace("FOOT_DOWN=-4", "FOOT_DOWN=4");
     edited.replace("LEFT=8\r\nWIDTH=88", "LEFT=20\r\nWIDTH=88");
     WriteAll(ini, edited);
@@ -120,7 +121,7 @@ TEST(KvcardInit, NameChoosesTheSettingsFileAndItsMainSection)
                                      QStringLiteral("kvigo"), QStringLiteral("init")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("1\n"));
-    EXPECT_TRUE(ReadAll(dir.filePath(QStringLiteral("kvigo.ini"))).startsWith("[kvigo]\r\nVERSION=0.04.02\r\n"));
+    EXPECT_TRUE(ReadAll(dir.filePath(QStringLiteral("kvigo.ini"))).startsWith("[kvigo]\r\nVERSION=" KV_PROGRAM_VERSION "\r\n"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("kvgame.ini"))));
 }
 

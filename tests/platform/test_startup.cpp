@@ -73,7 +73,7 @@ TEST_F(StartUpTest, FirstRunCreatesFoldersAndSettingsThenNormalRunsChangeNothing
         EXPECT_EQ(env.programDirectory, dir.path() + u'/');
         EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("bak"))).isDir());
         EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("pic"))).isDir());
-        EXPECT_EQ(ReadAll(Ini()), QByteArray("[kvgame]\r\nVERSION=0.04.02\r\nID=\r\nX=9600\r\n"
+        EXPECT_EQ(ReadAll(Ini()), QByteArray("[kvgame]\r\nVERSION=" KV_PROGRAM_VERSION "\r\nID=\r\nX=9600\r\n"
                                              "Y=4800\r\nYOUSI=2\r\n"));
         EXPECT_EQ(env.windowLeft, 9600);
         EXPECT_EQ(env.windowTop, 4800);
@@ -104,7 +104,7 @@ TEST_F(StartUpTest, AnotherVersionRewritesTheDefaults)
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.status, kv::kStartOtherVersion);
     EXPECT_EQ(print.defaultsWritten, 1);
-    EXPECT_EQ(env.settings->ReadSetting(QString(), QStringLiteral("VERSION")), QStringLiteral("0.04.02"));
+    EXPECT_EQ(env.settings->ReadSetting(QString(), QStringLiteral("VERSION")), kv::kProgramVersion);
     EXPECT_EQ(env.windowLeft, 100);
     EXPECT_EQ(env.windowTop, 200);
     // The duplex test identifier switches to one job per print command.

@@ -86,7 +86,7 @@ TEST_F(CategoryGroupsTest, ShogiFirstStartWritesDefaultsAndListsThem)
 
 TEST_F(CategoryGroupsTest, GoWritesAnEmptyFourthGroupAndListsNoGroupForIt)
 {
-    WriteIni(QStringLiteral("[kvgame]\nVERSION=0.04.02\n[KVIGO]\nFILE=igo.txt\n"));
+    WriteIni(QStringLiteral("[kvgame]\nVERSION=" KV_PROGRAM_VERSION "\n[KVIGO]\nFILE=igo.txt\n"));
     EXPECT_TRUE(Load(GameType::Go));
 
     EXPECT_TRUE(IniText().endsWith(QStringLiteral("FILE=igo.txt\r\nBUNRUI1=実践,友人,師匠\r\n"

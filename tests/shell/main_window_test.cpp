@@ -335,7 +335,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString expected =
-            QStringLiteral("システム手帳用紙印刷 kvgame.exe  Ver 0.04.02\r\n\r\n最新版は、") +
+            QStringLiteral("システム手帳用紙印刷 kvgame.exe  Ver ") + kv::kProgramVersion +
+            QStringLiteral("\r\n\r\n最新版は、") +
             kv::kPublicationAddress +
             QStringLiteral(" に有ります。\r\n\r\n友達などに宣伝してくれるとうれしいです（＾＾）\r\n\r\n");
         {
