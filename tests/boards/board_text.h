@@ -5,18 +5,13 @@
 #include "boards/cell_geometry.h"
 #include "boards/piece_position.h"
 #include "boards/shogi_hand.h"
+#include "support/qt_print.h"
 
 #include <QString>
 
 #include <initializer_list>
 #include <ostream>
 #include <utility>
-
-// Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace kv {
 

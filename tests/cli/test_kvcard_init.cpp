@@ -1,9 +1,9 @@
 // kvcard init on real program directories: first run, normal run, new version.
 
 #include "kvcard_runner.h"
-#include "platform/startup.h"
 
 #include "platform/code_page.h"
+#include "platform/startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,20 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_bytes.h"
+
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using kv::test::ReadAll;
+using kv::test::WriteAll;
 
 // Section names in file order, and the keys of one section in order.
 QStringList Sections(const QStringList& lines)

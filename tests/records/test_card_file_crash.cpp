@@ -30,13 +30,13 @@ TEST_F(CardFileTest, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
 {
     const QString marker = QStringLiteral("棋譜%1").arg(kCards / 2, 5, 10, QLatin1Char('0')) + u'x';
     const QByteArray before = ManyCards(game);
-    WriteBytes(path, before);
+    WriteAll(path, before);
     kv::RewriteRequest add;
     add.insert = InsertionOf(CardOf(marker, QStringLiteral("2024/01/01 10:00")));
     ASSERT_TRUE(kv::RewriteCardFile(path, game, add).ok);
-    const QByteArray after = ReadBytes(path);
+    const QByteArray after = ReadAll(path);
     ASSERT_NE(after, before);
-    WriteBytes(path, before);
+    WriteAll(path, before);
 
     QRandomGenerator random(20240506);
     int seenBefore = 0;
@@ -51,7 +51,7 @@ TEST_F(CardFileTest, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         ASSERT_TRUE(loop.waitForFinished(5000));
         EXPECT_EQ(loop.exitStatus(), QProcess::CrashExit) << "the loop stopped by itself";
 
-        const QByteArray now = ReadBytes(path);
+        const QByteArray now = ReadAll(path);
         if (now == before) {
             ++seenBefore;
         } else if (now == after) {

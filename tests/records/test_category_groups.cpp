@@ -2,7 +2,8 @@
 
 #include "platform/code_page.h"
 #include "records/game_constants.h"
-#include "recording_dialogs.h"
+#include "support/file_bytes.h"
+#include "support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,18 +18,14 @@ namespace {
 using kv::GameType;
 using kv::test::RecordedMessage;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using kv::test::ReadAll;
 
 class CategoryGroupsTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("kvgame.ini"));
     kv::SettingsFile settings{path, QStringLiteral("kvgame")};
-    kv::test::RecordingDialogs dialogs;
+    kv::test::ScriptedDialogs dialogs;
     kv::RecordWindowState state;
 
     // Settings file text, given as UTF-8 with LF line ends, stored as CP932 with CRLF.

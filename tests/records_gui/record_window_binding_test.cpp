@@ -3,7 +3,7 @@
 // What the actions decide is tested with the core; here, that the widgets reach them
 // and show their outcome.
 
-#include "scripted_record_ui.h"
+#include "support/scripted_record_ui.h"
 
 #include "boards/shogi_hand.h"
 #include "boards/start_positions.h"
@@ -68,7 +68,7 @@ QByteArray FileText(const QString& header, const QStringList& lines)
     return kv::EncodeCp932(text).bytes;
 }
 
-QByteArray ReadBytes(const QString& path)
+QByteArray ReadAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -103,7 +103,7 @@ struct Bound {
 
     static QString Header() { return kv::ConstantsOf(GameType::Shogi).headerLine; }
     QString DataPath() const { return dir.filePath(QStringLiteral("KVSYOGI.csv")); }
-    QByteArray Bytes() const { return ReadBytes(DataPath()); }
+    QByteArray Bytes() const { return ReadAll(DataPath()); }
     QStringList CardLines() const
     {
         QStringList lines = kv::DecodeCp932(Bytes()).split(QStringLiteral("\r\n"));

@@ -2,7 +2,7 @@
 // slider and the blinking record button. The decisions are the core's; here, that the
 // pointer reaches them at the right cell and the window shows their outcome.
 
-#include "scripted_record_ui.h"
+#include "support/scripted_record_ui.h"
 
 #include "boards/shogi_hand.h"
 #include "boards/start_positions.h"
