@@ -2,7 +2,8 @@
 // slider and the blinking record button. The decisions are the core's; here, that the
 // pointer reaches them at the right cell and the window shows their outcome.
 
-#include "support/scripted_record_ui.h"
+#include "support/program_directory.h"
+#include "support/scripted_dialogs.h"
 
 #include "boards/shogi_hand.h"
 #include "boards/start_positions.h"
@@ -33,9 +34,9 @@ namespace {
 
 // A record window of the game on a program directory of its own.
 struct Board {
-    QTemporaryDir dir;
+    kv::test::TempProgramDirectory program;
     kv::test::ScriptedDialogs dialogs;
-    kv::AppEnvironment env;
+    kv::AppEnvironment& env = program.env;
     kv::PrintSettings print;
     kv::RecordWindowContext context{env, dialogs, print};
     std::unique_ptr<RecordWindow> window;
@@ -43,11 +44,6 @@ struct Board {
 
     explicit Board(GameType game) : n(game == GameType::Go ? 19 : game == GameType::Shogi ? 9 : 8)
     {
-        env.programDirectory = dir.path() + u'/';
-        env.backupDirectory = env.programDirectory + QStringLiteral("bak/");
-        QDir().mkpath(env.backupDirectory);
-        env.settings = std::make_unique<kv::SettingsFile>(
-            dir.filePath(QStringLiteral("kvgame.ini")), QStringLiteral("kvgame"));
         window = std::make_unique<RecordWindow>(game, context);
         window->resize(1000, 620);
         window->show();
