@@ -5,7 +5,7 @@
 
 #include "support/card_lines.h"
 #include "support/file_bytes.h"
-#include "support/program_directory.h"
+#include "support/record_window_fixture.h"
 #include "support/scripted_dialogs.h"
 
 #include "boards/shogi_hand.h"
@@ -72,14 +72,7 @@ QString DrawnCardLine(const QString& title, const QString& category, const QStri
 
 // A Shogi record window on a program directory of its own, its data file written with
 // the given cards before the window opens.
-struct Bound {
-    kv::test::TempProgramDirectory program;
-    QTemporaryDir& dir = program.dir;
-    kv::test::ScriptedDialogs dialogs;
-    kv::AppEnvironment& env = program.env;
-    kv::PrintSettings print;
-    kv::RecordWindowContext context{env, dialogs, print};
-    std::unique_ptr<RecordWindow> window;
+struct Bound : kv::test::RecordWindowSetup {
 
     explicit Bound(const QStringList& cards = {})
     {

@@ -2,7 +2,7 @@
 // slider and the blinking record button. The decisions are the core's; here, that the
 // pointer reaches them at the right cell and the window shows their outcome.
 
-#include "support/program_directory.h"
+#include "support/record_window_fixture.h"
 #include "support/scripted_dialogs.h"
 
 #include "boards/shogi_hand.h"
@@ -33,13 +33,7 @@ using kv::RecordWindow;
 namespace {
 
 // A record window of the game on a program directory of its own.
-struct Board {
-    kv::test::TempProgramDirectory program;
-    kv::test::ScriptedDialogs dialogs;
-    kv::AppEnvironment& env = program.env;
-    kv::PrintSettings print;
-    kv::RecordWindowContext context{env, dialogs, print};
-    std::unique_ptr<RecordWindow> window;
+struct Board : kv::test::RecordWindowSetup {
     int n;
 
     explicit Board(GameType game) : n(game == GameType::Go ? 19 : game == GameType::Shogi ? 9 : 8)

@@ -7,7 +7,7 @@
 #include "records/gui/record_layout.h"
 #include "records/gui/record_window.h"
 #include "records/gui/record_window_factory.h"
-#include "support/program_directory.h"
+#include "support/record_window_fixture.h"
 #include "support/scripted_dialogs.h"
 
 #include <QCheckBox>
@@ -29,14 +29,7 @@ using kv::RecordWindow;
 namespace {
 
 // A record window opened on a fresh settings file of its own.
-struct Opened {
-    kv::test::TempProgramDirectory program;
-    QTemporaryDir& dir = program.dir;
-    kv::test::ScriptedDialogs dialogs;
-    kv::AppEnvironment& env = program.env;
-    kv::PrintSettings print;
-    kv::RecordWindowContext context{env, dialogs, print};
-    std::unique_ptr<RecordWindow> window;
+struct Opened : kv::test::RecordWindowSetup {
 
     Opened(GameType game, int imeKanaSwitch = 0)
     {
