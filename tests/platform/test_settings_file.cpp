@@ -8,18 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "support/file_bytes.h"
+#include "support/program_directory.h"
 
 namespace {
 
 using kv::test::ReadAll;
 using kv::test::WriteAll;
 
-class SettingsFileTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("kvgame.ini"));
-    kv::SettingsFile settings{path, QStringLiteral("kvgame")};
-};
+class SettingsFileTest : public ::testing::Test, protected kv::test::TempSettingsFile {};
 
 TEST_F(SettingsFileTest, WritesCp932WithCrlfAndTheMainSectionForAnEmptyName)
 {

@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 #include "records/game_constants.h"
 #include "support/file_bytes.h"
+#include "support/program_directory.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
@@ -20,11 +21,8 @@ using kv::test::RecordedMessage;
 
 using kv::test::ReadAll;
 
-class CategoryGroupsTest : public ::testing::Test {
+class CategoryGroupsTest : public ::testing::Test, protected kv::test::TempSettingsFile {
 protected:
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("kvgame.ini"));
-    kv::SettingsFile settings{path, QStringLiteral("kvgame")};
     kv::test::ScriptedDialogs dialogs;
     kv::RecordWindowState state;
 

@@ -26,4 +26,11 @@ struct TempProgramDirectory {
     }
 };
 
+// A settings file kvgame.ini, main section kvgame, alone on a temporary directory.
+struct TempSettingsFile {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("kvgame.ini"));
+    SettingsFile settings{path, QStringLiteral("kvgame")};
+};
+
 }  // namespace kv::test
