@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ratio_reporter.h"
+#include "bench_support.h"
 #include "sample_cards.h"
 
 #include <cstdio>
@@ -22,26 +22,11 @@
 namespace {
 
 constexpr int kCards = kv::bench::kSampleCards;
-using kv::bench::RatioReporter;
 
 
-struct Fixture {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("KVSYOGI.csv"));
-    QString copy = dir.filePath(QStringLiteral("copy.csv"));
-    qint64 bytes = 0;
-
-    Fixture()
-    {
-        kv::bench::WriteSampleCardFile(path, kCards);
-        bytes = QFileInfo(path).size();
-    }
-};
-
-Fixture& Data()
+const kv::bench::SampleCardFile& Data()
 {
-    static Fixture fixture;
-    return fixture;
+    return kv::bench::SampleCards();
 }
 
 void BM_CopyFileOnce(benchmark::State& state)
@@ -50,7 +35,7 @@ void BM_CopyFileOnce(benchmark::State& state)
         QFile in(Data().path);
         in.open(QIODevice::ReadOnly);
         const QByteArray bytes = in.readAll();
-        QSaveFile out(Data().copy);
+        QSaveFile out(Data().dir.filePath(QStringLiteral("copy.csv")));
         out.open(QIODevice::WriteOnly);
         out.write(bytes);
         benchmark::DoNotOptimize(out.commit());
@@ -78,11 +63,7 @@ BENCHMARK(BM_AddCard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndDecodeFileOnce(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QFile file(Data().path);
-        file.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(kv::DecodeCp932(file.readAll()));
-    }
+    kv::bench::ReadAndDecode(state, Data().path);
 }
 BENCHMARK(BM_ReadAndDecodeFileOnce)->Unit(benchmark::kMillisecond);
 
@@ -102,17 +83,15 @@ BENCHMARK(BM_ReadCardLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
+kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    std::printf("%d cards, %lld bytes\n", kCards, static_cast<long long>(Data().bytes));  // made before timing
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nratio to the baseline (aim: adding within 3x, reading within 2x):\n");
-    reporter.PrintRatio("BM_AddCard/0", "BM_CopyFileOnce");
-    reporter.PrintRatio("BM_AddCard/1", "BM_CopyFileOnce");
-    reporter.PrintRatio("BM_ReadCardLines", "BM_ReadAndDecodeFileOnce");
-    benchmark::Shutdown();
-    return 0;
+    kv::bench::BenchmarkProgram program;
+    program.prepare = [] {  // made before timing
+        std::printf("%d cards, %lld bytes\n", kCards, static_cast<long long>(Data().bytes));
+    };
+    program.ratioHeading = "ratio to the baseline (aim: adding within 3x, reading within 2x):";
+    program.ratios = {{"BM_AddCard/0", "BM_CopyFileOnce"},
+                      {"BM_AddCard/1", "BM_CopyFileOnce"},
+                      {"BM_ReadCardLines", "BM_ReadAndDecodeFileOnce"}};
+    return program;
 }

@@ -12,43 +12,32 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ratio_reporter.h"
+#include "bench_support.h"
 #include "sample_cards.h"
-#include "silent_record_ui.h"
+#include "support/scripted_record_ui.h"
 
 namespace {
 
 constexpr int kCards = kv::bench::kSampleCards;
 
-using kv::bench::NullView;
-using kv::bench::SilentDialogs;
+using kv::test::QuietView;
+using kv::test::ScriptedDialogs;
 
-struct Fixture {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("KVSYOGI.csv"));
-    Fixture() { kv::bench::WriteSampleCardFile(path, kCards); }
-};
-
-Fixture& Data()
+const kv::bench::SampleCardFile& Data()
 {
-    static Fixture fixture;
-    return fixture;
+    return kv::bench::SampleCards();
 }
 
 void BM_ReadAndDecodeFileOnce(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QFile file(Data().path);
-        file.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(kv::DecodeCp932(file.readAll()));
-    }
+    kv::bench::ReadAndDecode(state, Data().path);
 }
 BENCHMARK(BM_ReadAndDecodeFileOnce)->Unit(benchmark::kMillisecond);
 
 void BM_FillCardList(benchmark::State& state)
 {
-    SilentDialogs dialogs;
-    NullView view;
+    ScriptedDialogs dialogs;
+    QuietView view;
     kv::RecordUi ui{dialogs, view, {}};
     kv::RecordWindowState window;
     window.dataFilePath = Data().path;
@@ -75,17 +64,15 @@ BENCHMARK(BM_SearchHitIsLastCard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
+kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    std::printf("%d cards\n", kCards);
-    (void)Data();  // made before timing
-    kv::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nratio to the baseline (aim: within 2x):\n");
-    reporter.PrintRatio("BM_FillCardList", "BM_ReadAndDecodeFileOnce");
-    reporter.PrintRatio("BM_SearchHitIsLastCard", "BM_ReadAndDecodeFileOnce");
-    benchmark::Shutdown();
-    return 0;
+    kv::bench::BenchmarkProgram program;
+    program.prepare = [] {
+        std::printf("%d cards\n", kCards);
+        (void)Data();  // made before timing
+    };
+    program.ratioHeading = "ratio to the baseline (aim: within 2x):";
+    program.ratios = {{"BM_FillCardList", "BM_ReadAndDecodeFileOnce"},
+                      {"BM_SearchHitIsLastCard", "BM_ReadAndDecodeFileOnce"}};
+    return program;
 }

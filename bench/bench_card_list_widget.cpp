@@ -24,9 +24,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ratio_reporter.h"
+#include "bench_support.h"
 #include "sample_cards.h"
-#include "silent_record_ui.h"
+#include "support/program_directory.h"
+#include "support/scripted_record_ui.h"
 
 #include <cstdio>
 #include <memory>
@@ -34,27 +35,18 @@
 namespace {
 
 constexpr int kCards = kv::bench::kSampleCards;
-using kv::bench::RatioReporter;
 
 
-using kv::bench::NullView;
-using kv::bench::SilentDialogs;
+using kv::test::QuietView;
+using kv::test::ScriptedDialogs;
 
 // A program directory whose Shogi data file holds kCards cards, every one "注目".
 struct Fixture {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("KVSYOGI.csv"));
-    kv::AppEnvironment env;
+    kv::test::TempProgramDirectory program;
+    kv::AppEnvironment& env = program.env;
+    QString path = program.dir.filePath(QStringLiteral("KVSYOGI.csv"));
 
-    Fixture()
-    {
-        env.programDirectory = dir.path() + u'/';
-        env.backupDirectory = env.programDirectory + QStringLiteral("bak/");
-        QDir().mkpath(env.backupDirectory);
-        env.settings = std::make_unique<kv::SettingsFile>(dir.filePath(QStringLiteral("kvgame.ini")),
-                                                          QStringLiteral("kvgame"));
-        kv::bench::WriteSampleCardFile(path, kCards);
-    }
+    Fixture() { kv::bench::WriteSampleCardFile(path, kCards); }
 
     kv::RecordWindowState State() const
     {
@@ -75,8 +67,8 @@ Fixture& Data()
 
 void BM_CoreFillCardList(benchmark::State& state)
 {
-    SilentDialogs dialogs;
-    NullView view;
+    ScriptedDialogs dialogs;
+    QuietView view;
     kv::RecordUi ui{dialogs, view, {}};
     kv::RecordWindowState window = Data().State();
     for (auto _ : state) {
@@ -91,8 +83,8 @@ BENCHMARK(BM_CoreFillCardList)->Unit(benchmark::kMillisecond);
 // one paint.
 void BM_ListWidgetFill(benchmark::State& state)
 {
-    SilentDialogs dialogs;
-    NullView view;
+    ScriptedDialogs dialogs;
+    QuietView view;
     kv::RecordUi ui{dialogs, view, {}};
     kv::RecordWindowState window = Data().State();
     kv::FillCardList(window, ui);
@@ -112,7 +104,7 @@ BENCHMARK(BM_ListWidgetFill)->Unit(benchmark::kMillisecond);
 // A record window's filter click: the core reads the list, the window shows and paints it.
 void BM_WindowFilterClick(benchmark::State& state)
 {
-    SilentDialogs dialogs;
+    ScriptedDialogs dialogs;
     kv::PrintSettings print;
     kv::RecordWindowContext context{Data().env, dialogs, print};
     kv::RecordWindow window(kv::GameType::Shogi, context);
@@ -131,19 +123,16 @@ BENCHMARK(BM_WindowFilterClick)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
+kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    std::printf("%d cards in the list\n", kCards);
-    (void)Data();  // made before timing
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nratio to the core's fill:\n");
-    reporter.PrintRatio("BM_ListWidgetFill", "BM_CoreFillCardList");
-    reporter.PrintRatio("BM_WindowFilterClick", "BM_CoreFillCardList");
-    benchmark::Shutdown();
-    return 0;
+    kv::bench::BenchmarkProgram program;
+    program.widgets = true;
+    program.prepare = [] {
+        std::printf("%d cards in the list\n", kCards);
+        (void)Data();  // made before timing
+    };
+    program.ratioHeading = "ratio to the core's fill:";
+    program.ratios = {{"BM_ListWidgetFill", "BM_CoreFillCardList"},
+                      {"BM_WindowFilterClick", "BM_CoreFillCardList"}};
+    return program;
 }

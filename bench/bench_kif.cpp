@@ -4,7 +4,8 @@
 
 #include "boards/kif.h"
 #include "platform/code_page.h"
-#include "ratio_reporter.h"
+#include "bench_support.h"
+#include "support/file_bytes.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -86,12 +87,7 @@ const Files& TestFiles()
     return *files;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) std::abort();
-    return file.readAll();
-}
+using kv::test::ReadAll;
 
 void BM_Cp932ReadDecodeBaseline(benchmark::State& state)
 {
@@ -131,14 +127,10 @@ BENCHMARK(BM_Utf8ReadKif);
 
 }  // namespace
 
-int main(int argc, char** argv)
+kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    kv::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("BM_Cp932ReadKif", "BM_Cp932ReadDecodeBaseline");
-    reporter.PrintRatio("BM_Utf8ReadKif", "BM_Utf8ReadDecodeBaseline");
-    benchmark::Shutdown();
-    return 0;
+    kv::bench::BenchmarkProgram program;
+    program.ratios = {{"BM_Cp932ReadKif", "BM_Cp932ReadDecodeBaseline"},
+                      {"BM_Utf8ReadKif", "BM_Utf8ReadDecodeBaseline"}};
+    return program;
 }

@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ratio_reporter.h"
+#include "bench_support.h"
 
 #include <cstdio>
 #include <random>
@@ -110,14 +110,9 @@ BENCHMARK(BM_GoReplay);
 
 }  // namespace
 
-int main(int argc, char** argv)
+kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    kv::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("BM_ShogiReplay", "BM_ShogiCopyBaseline");
-    reporter.PrintRatio("BM_GoReplay", "BM_GoCopyBaseline");
-    benchmark::Shutdown();
-    return 0;
+    kv::bench::BenchmarkProgram program;
+    program.ratios = {{"BM_ShogiReplay", "BM_ShogiCopyBaseline"}, {"BM_GoReplay", "BM_GoCopyBaseline"}};
+    return program;
 }

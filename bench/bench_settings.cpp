@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 namespace {
 
 struct Fixture {
@@ -30,11 +32,7 @@ Fixture& Data()
 
 void BM_ReadAndDecodeFile(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QFile file(Data().path);
-        file.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(kv::DecodeCp932(file.readAll()));
-    }
+    kv::bench::ReadAndDecode(state, Data().path);
 }
 BENCHMARK(BM_ReadAndDecodeFile);
 
@@ -51,4 +49,7 @@ BENCHMARK(BM_ReadPrintSettings);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
+{
+    return {};
+}

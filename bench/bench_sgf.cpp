@@ -13,7 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ratio_reporter.h"
+#include "bench_support.h"
+#include "support/file_bytes.h"
 
 #include <cstdio>
 #include <random>
@@ -73,11 +74,7 @@ const QString& Utf8File()
     return path;
 }
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using kv::test::ReadAll;
 
 void BM_Cp932ReadDecode(benchmark::State& state)
 {
@@ -113,16 +110,13 @@ BENCHMARK(BM_Utf8ReadSgf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
+kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    kv::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio("BM_Cp932ReadSgf", "BM_Cp932ReadDecode");
-    reporter.PrintRatio("BM_Utf8ReadSgf", "BM_Utf8ReadDecode");
-    QFile::remove(Cp932File());
-    QFile::remove(Utf8File());
-    benchmark::Shutdown();
-    return 0;
+    kv::bench::BenchmarkProgram program;
+    program.ratios = {{"BM_Cp932ReadSgf", "BM_Cp932ReadDecode"}, {"BM_Utf8ReadSgf", "BM_Utf8ReadDecode"}};
+    program.finish = [] {
+        QFile::remove(Cp932File());
+        QFile::remove(Utf8File());
+    };
+    return program;
 }

@@ -36,4 +36,15 @@ void WriteSampleCardFile(const QString& path, int count)
     }
 }
 
+const SampleCardFile& SampleCards()
+{
+    static const SampleCardFile* file = [] {
+        auto* f = new SampleCardFile;
+        WriteSampleCardFile(f->path, kSampleCards);
+        f->bytes = QFileInfo(f->path).size();
+        return f;
+    }();
+    return *file;
+}
+
 }  // namespace kv::bench

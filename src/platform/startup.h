@@ -13,7 +13,8 @@
 
 namespace kv {
 
-inline const QString kProgramVersion = QStringLiteral("0.04.02");
+// KV_PROGRAM_VERSION comes from the project version in the top CMakeLists.txt.
+inline const QString kProgramVersion = QStringLiteral(KV_PROGRAM_VERSION);
 // Where the latest version is published (the About box and the help messages).
 inline const QString kPublicationAddress = QStringLiteral("https://kvgame.example.org/");
 

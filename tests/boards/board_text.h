@@ -3,18 +3,13 @@
 
 #include "boards/positions.h"
 #include "boards/shogi.h"
+#include "support/qt_print.h"
 
 #include <QString>
 
 #include <initializer_list>
 #include <ostream>
 #include <utility>
-
-// Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace kv {
 

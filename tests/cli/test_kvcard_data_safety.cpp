@@ -2,6 +2,7 @@
 // file at once, or when a path names something that is no regular file.
 
 #include "kvcard_runner.h"
+#include "support/file_bytes.h"
 
 #include <QDate>
 #include <QDir>
@@ -21,18 +22,8 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using kv::test::ReadAll;
+using kv::test::WriteAll;
 
 // Every file under the folder with its bytes; lock files and the filler left out.
 QMap<QString, QByteArray> Snapshot(const QString& root)

@@ -3,6 +3,7 @@
 #include "kvcard_runner.h"
 
 #include "platform/code_page.h"
+#include "platform/startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,20 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_bytes.h"
+
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using kv::test::ReadAll;
+using kv::test::WriteAll;
 
 // Section names in file order, and the keys of one section in order.
 QStringList Sections(const QStringList& lines)
@@ -72,7 +65,7 @@ TEST(KvcardInit, FirstRunNormalRunAndNewVersion)
               (QStringList{"VERSION", "ID", "X", "Y", "YOUSI", "YOHAKU", "KAZARI", "ANAAKE",
                            "COLOR", "LINE_COLOR", "HEAD_COLOR", "DATA_COLOR", "DEFAULT_COLOR",
                            "AMIKAKE_COLOR", "KIRITORI_COLOR", "TABSTOP", "FOOT_DOWN", "DAISI"}));
-    EXPECT_TRUE(lines.contains(QStringLiteral("VERSION=0.04.02")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("VERSION=") + kv::kProgramVersion));
     EXPECT_TRUE(lines.contains(QStringLiteral("ID=")));
     EXPECT_TRUE(lines.contains(QStringLiteral("AMIKAKE_COLOR=&HEEEEEE")));
     EXPECT_TRUE(lines.contains(QStringLiteral("FOOT_DOWN=-4")));
@@ -86,7 +79,7 @@ TEST(KvcardInit, FirstRunNormalRunAndNewVersion)
 
     // Another version brings the defaults back but keeps the footer distance's sign.
     QByteArray edited = bytes;
-    edited.replace("VERSION=0.04.02", "VERSION=0.04.01");
+    edited.replace("VERSION=" KV_PROGRAM_VERSION, "VERSION=0.04.01");
     edited.replace("FOOT_DOWN=-4", "FOOT_DOWN=4");
     edited.replace("LEFT=8\r\nWIDTH=88", "LEFT=20\r\nWIDTH=88");
     WriteAll(ini, edited);
@@ -120,7 +113,7 @@ TEST(KvcardInit, NameChoosesTheSettingsFileAndItsMainSection)
                                      QStringLiteral("kvigo"), QStringLiteral("init")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("1\n"));
-    EXPECT_TRUE(ReadAll(dir.filePath(QStringLiteral("kvigo.ini"))).startsWith("[kvigo]\r\nVERSION=0.04.02\r\n"));
+    EXPECT_TRUE(ReadAll(dir.filePath(QStringLiteral("kvigo.ini"))).startsWith("[kvigo]\r\nVERSION=" KV_PROGRAM_VERSION "\r\n"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("kvgame.ini"))));
 }
 

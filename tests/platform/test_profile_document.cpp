@@ -1,4 +1,5 @@
 #include "platform/code_page.h"
+#include "platform/startup.h"
 #include "platform/profile_document.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST(ProfileDocument, ReadsLikeTheWindowsProfileFunctions)
     const kv::ProfileDocument d = Doc(
         "orphan=before any section\r\n"
         "[KvGame]\r\n"
-        "  Version = 0.04.02  \r\n"
+        "  Version = " KV_PROGRAM_VERSION "  \r\n"
         "junk line without equals\r\n"
         "=no key\r\n"
         ";FONT=comment-looking key\r\n"
@@ -30,7 +31,7 @@ TEST(ProfileDocument, ReadsLikeTheWindowsProfileFunctions)
         "Y=9\r\n"
         "[ SIZE_A4 ]\n"
         "LEFT=17");
-    EXPECT_EQ(V(d, "kvgame", "VERSION"), QStringLiteral("0.04.02"));
+    EXPECT_EQ(V(d, "kvgame", "VERSION"), kv::kProgramVersion);
     EXPECT_EQ(V(d, "KVGAME", "x"), QStringLiteral("1"));           // first key wins
     EXPECT_EQ(V(d, "kvgame", "Y"), QString());                     // first section wins
     EXPECT_EQ(V(d, "kvgame", ";FONT"), QStringLiteral("comment-looking key"));

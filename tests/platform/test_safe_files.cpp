@@ -1,6 +1,7 @@
 // Reading only regular files, writing completely or not at all, and the write lock.
 
 #include "platform/safe_files.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,18 +22,8 @@
 
 namespace {
 
-QByteArray Slurp(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using kv::test::ReadAll;
+using kv::test::WriteAll;
 
 // Every file of the folder, hidden ones too.
 QStringList FilesIn(const QString& directory)
@@ -48,8 +39,8 @@ protected:
 
 TEST_F(SafeFiles, OnlyRegularFilesOfBoundedSizeAreRead)
 {
-    Put(PathOf("card.csv"), "abc\r\n");
-    Put(PathOf("big.csv"), QByteArray(2000, 'x'));
+    WriteAll(PathOf("card.csv"), "abc\r\n");
+    WriteAll(PathOf("big.csv"), QByteArray(2000, 'x'));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     ASSERT_EQ(::mkfifo(PathOf("fifo").toLocal8Bit().constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(PathOf("card.csv"), PathOf("link.csv")));
@@ -103,7 +94,7 @@ TEST_F(SafeFiles, OnlyRegularFilesOfBoundedSizeAreRead)
 TEST_F(SafeFiles, AWriterReplacesTheFileWholeKeepingItsModeAndLinks)
 {
     const QString target = PathOf("data.csv");
-    Put(target, "old");
+    WriteAll(target, "old");
     ASSERT_EQ(::chmod(target.toLocal8Bit().constData(), 0640), 0);
     ASSERT_TRUE(QFile::link(target, PathOf("link.csv")));
 
@@ -114,10 +105,10 @@ TEST_F(SafeFiles, AWriterReplacesTheFileWholeKeepingItsModeAndLinks)
     EXPECT_TRUE(writer.Write("head,"));
     EXPECT_TRUE(writer.Write(large));
     EXPECT_TRUE(writer.Write(",tail"));
-    EXPECT_EQ(Slurp(target), "old") << "nothing shows before the commit";
+    EXPECT_EQ(ReadAll(target), "old") << "nothing shows before the commit";
     ASSERT_TRUE(writer.Commit()) << writer.Reason().toStdString();
 
-    EXPECT_EQ(Slurp(target), "head," + large + ",tail");
+    EXPECT_EQ(ReadAll(target), "head," + large + ",tail");
     EXPECT_TRUE(QFileInfo(PathOf("link.csv")).isSymLink());
     struct stat st {};
     ASSERT_EQ(::stat(target.toLocal8Bit().constData(), &st), 0);
@@ -128,13 +119,13 @@ TEST_F(SafeFiles, AWriterReplacesTheFileWholeKeepingItsModeAndLinks)
 TEST_F(SafeFiles, AnAbandonedOrRefusedWriteLeavesTheTargetAsItWas)
 {
     const QString target = PathOf("data.csv");
-    Put(target, "old");
+    WriteAll(target, "old");
     {
         kv::AtomicFileWriter writer(target);
         ASSERT_TRUE(writer.Open());
         writer.Write("new");
     }  // destroyed without a commit
-    EXPECT_EQ(Slurp(target), "old");
+    EXPECT_EQ(ReadAll(target), "old");
     EXPECT_EQ(FilesIn(dir.path()), QStringList({"data.csv"}));
 
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.csv")));
@@ -144,7 +135,7 @@ TEST_F(SafeFiles, AnAbandonedOrRefusedWriteLeavesTheTargetAsItWas)
     if (::geteuid() != 0) {  // root writes through a read-only mode
         ASSERT_EQ(::chmod(target.toLocal8Bit().constData(), 0444), 0);
         EXPECT_FALSE(kv::WriteFileAtomically(target, "new").isEmpty());
-        EXPECT_EQ(Slurp(target), "old");
+        EXPECT_EQ(ReadAll(target), "old");
     }
 }
 
@@ -153,7 +144,7 @@ TEST_F(SafeFiles, AnAbandonedOrRefusedWriteLeavesTheTargetAsItWas)
 TEST_F(SafeFiles, AWriteCutShortByTheSizeLimitFailsAndKeepsTheOldFile)
 {
     const QString target = PathOf("data.csv");
-    Put(target, "old content");
+    WriteAll(target, "old content");
     const QByteArray big(256 * 1024, 'n');
     for (const qsizetype piece : {qsizetype(100), qsizetype(3 << 20)}) {
         SCOPED_TRACE(piece);
@@ -187,7 +178,7 @@ TEST_F(SafeFiles, AWriteCutShortByTheSizeLimitFailsAndKeepsTheOldFile)
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);
         EXPECT_TRUE(QString::fromUtf8(reason).contains(QStringLiteral("上限"))) << reason.toStdString();
-        EXPECT_EQ(Slurp(target), "old content");
+        EXPECT_EQ(ReadAll(target), "old content");
         EXPECT_EQ(FilesIn(dir.path()), QStringList({"data.csv"}));
     }
 }
@@ -195,7 +186,7 @@ TEST_F(SafeFiles, AWriteCutShortByTheSizeLimitFailsAndKeepsTheOldFile)
 TEST_F(SafeFiles, TemporaryFilesOfDeadWritersAreRemovedByTheNextWriter)
 {
     const QString target = PathOf("data.csv");
-    Put(target, "old");
+    WriteAll(target, "old");
     // A process that has ended: its pid is free until reused.
     const pid_t dead = ::fork();
     if (dead == 0) ::_exit(0);
@@ -204,10 +195,10 @@ TEST_F(SafeFiles, TemporaryFilesOfDeadWritersAreRemovedByTheNextWriter)
     const QString leftover = PathOf(".data.csv.") + QString::number(dead) + QStringLiteral(".Ab12Cd");
     const QString alive = PathOf(".data.csv.") + QString::number(::getppid()) + QStringLiteral(".Ab12Cd");
     const QString other = PathOf(".other.csv.") + QString::number(dead) + QStringLiteral(".Ab12Cd");
-    for (const QString& path : {leftover, alive, other}) Put(path, "partial");
+    for (const QString& path : {leftover, alive, other}) WriteAll(path, "partial");
 
     EXPECT_TRUE(kv::WriteFileAtomically(target, "new").isEmpty());
-    EXPECT_EQ(Slurp(target), "new");
+    EXPECT_EQ(ReadAll(target), "new");
     EXPECT_FALSE(QFile::exists(leftover));
     EXPECT_TRUE(QFile::exists(alive)) << "a live writer's file stays";
     EXPECT_TRUE(QFile::exists(other)) << "another file's temporaries stay";

@@ -1,4 +1,5 @@
 #include "platform/settings_file.h"
+#include "platform/startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,38 +7,26 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_bytes.h"
+#include "support/program_directory.h"
+
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using kv::test::ReadAll;
+using kv::test::WriteAll;
 
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-class SettingsFileTest : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("kvgame.ini"));
-    kv::SettingsFile settings{path, QStringLiteral("kvgame")};
-};
+class SettingsFileTest : public ::testing::Test, protected kv::test::TempSettingsFile {};
 
 TEST_F(SettingsFileTest, WritesCp932WithCrlfAndTheMainSectionForAnEmptyName)
 {
     EXPECT_EQ(settings.ReadSetting(QString(), QStringLiteral("ID")), QString());
-    ASSERT_TRUE(settings.WriteSetting(QString(), QStringLiteral("VERSION"), QStringLiteral("0.04.02")));
+    ASSERT_TRUE(settings.WriteSetting(QString(), QStringLiteral("VERSION"), kv::kProgramVersion));
     ASSERT_TRUE(settings.WriteSetting(QStringLiteral("SIZE_BIBLE"), QStringLiteral("HEAD_FONTNAME"),
                                       QStringLiteral("ＭＳ ゴシック")));
-    EXPECT_EQ(ReadAll(path), QByteArray("[kvgame]\r\nVERSION=0.04.02\r\n[SIZE_BIBLE]\r\n"
+    EXPECT_EQ(ReadAll(path), QByteArray("[kvgame]\r\nVERSION=" KV_PROGRAM_VERSION "\r\n[SIZE_BIBLE]\r\n"
                                         "HEAD_FONTNAME=\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E\r\n"));
     kv::SettingsFile again(path, QStringLiteral("KVGAME"));
-    EXPECT_EQ(again.ReadSetting(QString(), QStringLiteral("version")), QStringLiteral("0.04.02"));
+    EXPECT_EQ(again.ReadSetting(QString(), QStringLiteral("version")), kv::kProgramVersion);
     EXPECT_EQ(again.ReadSetting(QStringLiteral("size_bible"), QStringLiteral("HEAD_FONTNAME")),
               QStringLiteral("ＭＳ ゴシック"));
 }

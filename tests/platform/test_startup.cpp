@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_bytes.h"
+#include "support/scripted_dialogs.h"
+
 namespace {
 
 class RecordingPrint : public kv::StartUpPrintHooks {
@@ -23,29 +26,13 @@ public:
     void AdoptPrinterMargin() override { ++marginAsked; }
 };
 
-class RecordingDialogs : public kv::UserDialogs {
-public:
-    QStringList messages;
-    void Inform(const QString& m, int) override { messages << m; }
-    bool Confirm(const QString& m, int) override
-    {
-        messages << m;
-        return true;
-    }
-    QString ChooseFile(const kv::FileDialogRequest&) override { return QString(); }
-};
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using kv::test::ReadAll;
 
 class StartUpTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     RecordingPrint print;
-    RecordingDialogs dialogs;
+    kv::test::ScriptedDialogs dialogs;
 
     kv::StartUpRequest Request(const QString& home) const
     {
@@ -73,7 +60,7 @@ TEST_F(StartUpTest, FirstRunCreatesFoldersAndSettingsThenNormalRunsChangeNothing
         EXPECT_EQ(env.programDirectory, dir.path() + u'/');
         EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("bak"))).isDir());
         EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("pic"))).isDir());
-        EXPECT_EQ(ReadAll(Ini()), QByteArray("[kvgame]\r\nVERSION=0.04.02\r\nID=\r\nX=9600\r\n"
+        EXPECT_EQ(ReadAll(Ini()), QByteArray("[kvgame]\r\nVERSION=" KV_PROGRAM_VERSION "\r\nID=\r\nX=9600\r\n"
                                              "Y=4800\r\nYOUSI=2\r\n"));
         EXPECT_EQ(env.windowLeft, 9600);
         EXPECT_EQ(env.windowTop, 4800);
@@ -82,7 +69,7 @@ TEST_F(StartUpTest, FirstRunCreatesFoldersAndSettingsThenNormalRunsChangeNothing
         EXPECT_EQ(print.marginAsked, 1);
         EXPECT_EQ(env.userId, QStringLiteral(" "));
         EXPECT_EQ(env.printJobMode, 1);
-        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_TRUE(dialogs.shown.isEmpty());
     }
     const QByteArray before = ReadAll(Ini());
     kv::AppEnvironment env;
@@ -104,13 +91,13 @@ TEST_F(StartUpTest, AnotherVersionRewritesTheDefaults)
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.status, kv::kStartOtherVersion);
     EXPECT_EQ(print.defaultsWritten, 1);
-    EXPECT_EQ(env.settings->ReadSetting(QString(), QStringLiteral("VERSION")), QStringLiteral("0.04.02"));
+    EXPECT_EQ(env.settings->ReadSetting(QString(), QStringLiteral("VERSION")), kv::kProgramVersion);
     EXPECT_EQ(env.windowLeft, 100);
     EXPECT_EQ(env.windowTop, 200);
     // The duplex test identifier switches to one job per print command.
     EXPECT_EQ(env.userId, QStringLiteral("QJW "));
     EXPECT_EQ(env.printJobMode, 0);
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("両面印刷てすと")});
+    EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("両面印刷てすと")});
     EXPECT_EQ(env.imeKanaSwitch, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "print/recording_surface.h"
 #include "records/card.h"
 
+#include "support/print_defaults.h"
 #include "surface_ops_print.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +20,9 @@ inline constexpr qint64 kTestDataColour = 1;  // blue
 
 inline PrintSettings BibleCardSettings()
 {
-    PrintSettings p;
-    p.titleStyle = 1;
-    p.bindingMargin = 8;
-    p.cardWidth = 88;
-    p.usableHeight = 167;
-    p.titleTop = 4;
-    p.dataTop = 9;
-    p.baseFooterHeight = 156;
-    p.footerLine = 156;
-    p.headFont = {QStringLiteral("ＭＳ ゴシック"), 12};
-    p.dataFont = {QStringLiteral("ＭＳ 明朝"), 9};
+    PrintSettings p = test::BibleRefillSettings();
+    // A default font unlike the head font in name and size, so that each text shows
+    // which of the two it takes.
     p.defaultFont = {QStringLiteral("ＭＳ Ｐゴシック"), 10};
     p.lineColor = kTestLineColour;
     p.dataColor = kTestDataColour;

@@ -3,6 +3,7 @@
 #include "print/print_units.h"
 #include "print/recording_surface.h"
 
+#include "support/print_defaults.h"
 #include "surface_ops_print.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,8 @@ constexpr qint64 kShading = 0xEEEEEE;
 // The bible refill with its default layout, front side 8..88 mm.
 PrintSettings Bible(int titleStyle)
 {
-    PrintSettings p;
+    PrintSettings p = test::BibleRefillSettings();
     p.titleStyle = titleStyle;
-    p.bindingMargin = 8;
-    p.cardWidth = 88;
-    p.titleTop = 4;
-    p.dataTop = 9;
-    p.baseFooterHeight = 156;
-    p.footerLine = 156;
-    p.headFont = {QStringLiteral("ＭＳ ゴシック"), 12};
-    p.dataFont = {QStringLiteral("ＭＳ 明朝"), 9};
-    p.defaultFont = {QStringLiteral("ＭＳ ゴシック"), 9};
     p.lineColor = kRed;
     p.headColor = kBlue;
     p.shadingColor = kShading;

@@ -3,6 +3,7 @@
 #include "print/gui/printer_surface.h"
 #include "print/page_layout.h"
 #include "print/print_units.h"
+#include "support/print_defaults.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -45,16 +46,8 @@ std::unique_ptr<QGuiApplication> PainterSurfaceTest::app_;
 // The bible refill's default layout, front side, with visible colours.
 PrintSettings Bible(int titleStyle)
 {
-    PrintSettings p;
+    PrintSettings p = test::BibleRefillSettings();
     p.titleStyle = titleStyle;
-    p.bindingMargin = 8;
-    p.cardWidth = 88;
-    p.titleTop = 4;
-    p.dataTop = 9;
-    p.footerLine = 156;
-    p.headFont = {QStringLiteral("ＭＳ ゴシック"), 12};
-    p.dataFont = {QStringLiteral("ＭＳ 明朝"), 9};
-    p.defaultFont = {QStringLiteral("ＭＳ ゴシック"), 9};
     p.lineColor = 1;   // blue
     p.headColor = 14;  // navy
     p.dataColor = 0;

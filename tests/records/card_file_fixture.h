@@ -7,6 +7,7 @@
 #include "records/card_line.h"
 #include "records/game_constants.h"
 #include "records/split_card_line.h"
+#include "support/file_bytes.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -22,19 +23,6 @@ namespace kv::test {
 inline QString FixturePath(const char* name)
 {
     return QStringLiteral(KV_TEST_DATA "/") + QLatin1String(name);
-}
-
-inline QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 inline QByteArray Cp932(const QString& text)

@@ -3,7 +3,7 @@
 #include "records/card_actions.h"
 #include "records/card_filter.h"
 #include "records/record_messages.h"
-#include "record_store_fixture.h"
+#include "support/record_store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -128,9 +128,9 @@ TEST_F(CardActionsTest, ShowLoadsTheLineAndAddsAnUnknownCategoryOnce)
 TEST_F(CardActionsTest, UpdateReplacesTheLineInOneRewriteKeepingFurtherFields)
 {
     // The card has fields 19 and 20; it moves from the end to the front by its new title.
-    const QString fixture = QString::fromUtf8(kv::test::ReadBytes(QStringLiteral(KV_TEST_DATA "/card_further_fields.csv")));
+    const QString fixture = QString::fromUtf8(kv::test::ReadAll(QStringLiteral(KV_TEST_DATA "/card_further_fields.csv")));
     ASSERT_FALSE(fixture.isEmpty());
-    kv::test::WriteBytes(DataPath(), kv::EncodeCp932(fixture).bytes);
+    kv::test::WriteAll(DataPath(), kv::EncodeCp932(fixture).bytes);
     Open();
     const QStringList before = CardLines();
     ASSERT_EQ(before.size(), 3);
@@ -264,7 +264,7 @@ TEST_F(CardActionsTest, AChangeWhileTheQuestionIsOpenIsCaughtByTheRewrite)
         Select(2);
         ASSERT_TRUE(kv::ShowSelectedCard(state, ui).done);
         // Another program saves the file while the user reads the question.
-        dialogs.onConfirm = [&] { kv::test::WriteBytes(DataPath(), changed); };
+        dialogs.onConfirm = [&] { kv::test::WriteAll(DataPath(), changed); };
         dialogs.shown.clear();
 
         EXPECT_FALSE(kv::RunCardAction(action, state, ui).done) << action;

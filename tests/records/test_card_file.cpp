@@ -13,7 +13,7 @@ using kv::RewriteResult;
 
 TEST_F(CardFileTest, NewFileHoldsTheHeaderLineOnly)
 {
-    EXPECT_EQ(ReadBytes(path), HeaderBytes(game) + "\r\n");
+    EXPECT_EQ(ReadAll(path), HeaderBytes(game) + "\r\n");
     EXPECT_TRUE(Cards().isEmpty());
 }
 
@@ -22,10 +22,10 @@ TEST_F(CardFileTest, OpeningAnExistingFileCopiesItToTheBackupOfTheDay)
     Add(QStringLiteral("a"));
     const QString backups = dir.filePath(QStringLiteral("bak"));
     ASSERT_TRUE(QDir().mkpath(backups));
-    WriteBytes(backups + QStringLiteral("/KVSYOGI7.csv"), "older copy");
+    WriteAll(backups + QStringLiteral("/KVSYOGI7.csv"), "older copy");
 
     EXPECT_EQ(kv::PrepareDataFile(path, game, backups, QDate(2024, 5, 7)), QString());
-    EXPECT_EQ(ReadBytes(backups + QStringLiteral("/KVSYOGI7.csv")), ReadBytes(path));
+    EXPECT_EQ(ReadAll(backups + QStringLiteral("/KVSYOGI7.csv")), ReadAll(path));
     EXPECT_FALSE(QFile::exists(backups + QStringLiteral("/KVSYOGI07.csv")));
 }
 
@@ -71,7 +71,7 @@ TEST_F(CardFileTest, DeletingCardTwoOfThreeKeepsTheHeaderAndTheOtherTwo)
     Add(QStringLiteral("c"));
     Add(QStringLiteral("b"));
     Add(QStringLiteral("a"));
-    const QList<QByteArray> before = CrLfLines(ReadBytes(path));
+    const QList<QByteArray> before = CrLfLines(ReadAll(path));
 
     RewriteRequest request;
     request.removeLine = 2;
@@ -79,7 +79,7 @@ TEST_F(CardFileTest, DeletingCardTwoOfThreeKeepsTheHeaderAndTheOtherTwo)
     const RewriteResult result = kv::RewriteCardFile(path, game, request);
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.insertedNumber, -1);
-    EXPECT_EQ(CrLfLines(ReadBytes(path)), (QList<QByteArray>{before.at(0), before.at(2), before.at(3)}));
+    EXPECT_EQ(CrLfLines(ReadAll(path)), (QList<QByteArray>{before.at(0), before.at(2), before.at(3)}));
 }
 
 TEST_F(CardFileTest, UpdateRemovesTheOldLineAndInsertsTheCardInOneRewrite)
@@ -112,7 +112,7 @@ TEST_F(CardFileTest, RemovalActsOnlyWhileTheLineIsStillTheExpectedCard)
 {
     Add(QStringLiteral("b"));
     Add(QStringLiteral("a"));
-    const QByteArray before = ReadBytes(path);
+    const QByteArray before = ReadAll(path);
     const QByteArray lineA = Cards().at(1).bytes;
     struct Case {
         const char* name;
@@ -135,15 +135,15 @@ TEST_F(CardFileTest, RemovalActsOnlyWhileTheLineIsStillTheExpectedCard)
             EXPECT_FALSE(result.ok) << c.name;
             EXPECT_TRUE(result.stale) << c.name;
             EXPECT_TRUE(result.error.contains(path)) << c.name;
-            EXPECT_EQ(ReadBytes(path), before) << c.name;
+            EXPECT_EQ(ReadAll(path), before) << c.name;
         }
     }
 }
 
 TEST_F(CardFileTest, FirstLineThatIsNoHeaderIsACardAndStaysAfterTheHeader)
 {
-    const QByteArray original = ReadBytes(FixturePath("card_file_no_header.csv"));
-    WriteBytes(path, original);
+    const QByteArray original = ReadAll(FixturePath("card_file_no_header.csv"));
+    WriteAll(path, original);
     const QList<QByteArray> lines = CrLfLines(original);
 
     // Read as cards 1 and 2.
@@ -153,25 +153,25 @@ TEST_F(CardFileTest, FirstLineThatIsNoHeaderIsACardAndStaysAfterTheHeader)
     EXPECT_EQ(cards.at(0).title, QStringLiteral("先頭の棋譜"));
 
     EXPECT_EQ(Add(QStringLiteral("三番目")), 4);
-    EXPECT_EQ(CrLfLines(ReadBytes(path)),
+    EXPECT_EQ(CrLfLines(ReadAll(path)),
               (QList<QByteArray>{HeaderBytes(game), lines.at(0), lines.at(1), Cards().at(2).bytes}));
 
     // And as card 1 it can be removed.
-    WriteBytes(path, original);
+    WriteAll(path, original);
     RewriteRequest request;
     request.removeLine = 1;
     request.expectedBytes = lines.at(0);
     ASSERT_TRUE(kv::RewriteCardFile(path, game, request).ok);
-    EXPECT_EQ(CrLfLines(ReadBytes(path)), (QList<QByteArray>{HeaderBytes(game), lines.at(1)}));
+    EXPECT_EQ(CrLfLines(ReadAll(path)), (QList<QByteArray>{HeaderBytes(game), lines.at(1)}));
 }
 
 TEST_F(CardFileTest, OtherLinesAreCopiedByteForByteWithCrLfLineEnds)
 {
     // LF-only line ends, bytes that are no CP932, an undoubled quote, an empty line and
     // no line end at the end. The file's own header gives way to the program's.
-    QByteArray original = ReadBytes(FixturePath("card_file_odd_lines.csv"));
+    QByteArray original = ReadAll(FixturePath("card_file_odd_lines.csv"));
     original.replace(0, original.indexOf('\r'), Cp932(kv::ConstantsOf(GameType::Go).headerLine));
-    WriteBytes(path, original);
+    WriteAll(path, original);
     QList<QByteArray> lines = original.split('\n');
     for (QByteArray& line : lines) {
         if (line.endsWith('\r')) line.chop(1);
@@ -191,7 +191,7 @@ TEST_F(CardFileTest, OtherLinesAreCopiedByteForByteWithCrLfLineEnds)
     QList<QByteArray> expected = lines;
     expected[0] = HeaderBytes(game);
     expected.insert(5, Cards().at(4).bytes);
-    EXPECT_EQ(CrLfLines(ReadBytes(path)), expected);
+    EXPECT_EQ(CrLfLines(ReadAll(path)), expected);
 }
 
 TEST_F(CardFileTest, ReadingStopsWhenTheVisitorSaysSo)
@@ -217,7 +217,7 @@ TEST_F(CardFileTest, LargeFileReadsEveryLineAsItsOwnBytesDecode)
         if (count % 5 == 0) bytes += "\x81";
         bytes += count % 3 == 0 ? "\n" : "\r\n";
     }
-    WriteBytes(path, bytes);
+    WriteAll(path, bytes);
     int seen = 0;
     kv::CardFileEncoding encoding = kv::CardFileEncoding::Utf8;
     ASSERT_EQ(kv::ReadCardLines(path, [&](const kv::CardFileLine& line) {

@@ -66,22 +66,22 @@ TEST_F(CardFileTest, FileThatCannotBeWrittenIsNamedAndKeepsItsContent)
         ASSERT_TRUE(kv::PrepareDataFile(target, game, dir.path(), QDate(2024, 5, 6)).isEmpty());
         ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
     }
-    const QByteArray before = ReadBytes(target);
+    const QByteArray before = ReadAll(target);
     const kv::RewriteResult rewrite = kv::RewriteCardFile(target, game, AddRequest());
     EXPECT_FALSE(rewrite.ok);
     EXPECT_TRUE(rewrite.error.contains(target)) << rewrite.error.toStdString();
-    EXPECT_EQ(ReadBytes(target), before);
+    EXPECT_EQ(ReadAll(target), before);
     if (!root) QFile::setPermissions(QFileInfo(target).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(CardFileTest, MissingBackupFolderIsNamedAndTheDataFileKept)
 {
     Add(QStringLiteral("a"));
-    const QByteArray before = ReadBytes(path);
+    const QByteArray before = ReadAll(path);
     const QString backups = dir.filePath(QStringLiteral("no-bak"));
     const QString message = kv::PrepareDataFile(path, game, backups, QDate(2024, 5, 6));
     EXPECT_TRUE(message.contains(backups + QStringLiteral("/KVSYOGI6.csv"))) << message.toStdString();
-    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadAll(path), before);
 }
 
 TEST_F(CardFileTest, DataFileReachedThroughALinkStaysALink)
@@ -91,7 +91,7 @@ TEST_F(CardFileTest, DataFileReachedThroughALinkStaysALink)
     ASSERT_TRUE(QFile::link(target, path));
     Add(QStringLiteral("a"));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
-    EXPECT_EQ(CrLfLines(ReadBytes(target)).size(), 2);
+    EXPECT_EQ(CrLfLines(ReadAll(target)).size(), 2);
 }
 
 }  // namespace

@@ -84,13 +84,13 @@ TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     const kv::GameType game = kv::GameType::Shogi;
     const QString marker = QStringLiteral("棋譜%1").arg(kCards / 2, 6, 10, QLatin1Char('0')) + u'x';
     const QByteArray before = ManyCards(game);
-    WriteBytes(path, before);
+    WriteAll(path, before);
     kv::RewriteRequest add;
     add.insert = InsertionOf(CardOf(marker, QStringLiteral("2024/01/01 10:00")));
     ASSERT_TRUE(kv::RewriteCardFile(path, game, add).ok);
-    const QByteArray after = ReadBytes(path);
+    const QByteArray after = ReadAll(path);
     ASSERT_NE(after, before);
-    WriteBytes(path, before);
+    WriteAll(path, before);
 
     // How long one rewrite takes here: the kills are spread over that time.
     QElapsedTimer timer;
@@ -105,7 +105,7 @@ TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         loop.kill();
         loop.waitForFinished(5000);
     }
-    WriteBytes(path, before);
+    WriteAll(path, before);
     ASSERT_GT(rewriteMicroseconds, 0);
     std::printf("one rewrite of %d cards: %lld us\n", kCards, static_cast<long long>(rewriteMicroseconds));
 
@@ -125,7 +125,7 @@ TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         ASSERT_TRUE(loop.waitForFinished(5000));
         EXPECT_EQ(loop.exitStatus(), QProcess::CrashExit) << "the loop stopped by itself";
 
-        const QByteArray now = ReadBytes(path);
+        const QByteArray now = ReadAll(path);
         if (now == before) {
             ++seenBefore;
         } else if (now == after) {
@@ -144,7 +144,7 @@ TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     EXPECT_GT(killedMidWrite, 0);
 
     // One more rewrite, not killed: nothing is left over.
-    ASSERT_TRUE(kv::RewriteCardFile(path, game, add).ok || ReadBytes(path) == after);
+    ASSERT_TRUE(kv::RewriteCardFile(path, game, add).ok || ReadAll(path) == after);
     EXPECT_TRUE(Leftovers(dir.path()).isEmpty()) << Leftovers(dir.path()).join(u' ').toStdString();
 }
 
@@ -154,7 +154,7 @@ TEST_F(CardFileTest, AnUpdateThatDoesNotFitLeavesTheFileAsItWas)
 {
     for (int i = 0; i < 300; ++i) Add(QStringLiteral("棋譜%1").arg(i, 3, 10, QLatin1Char('0')));
     const QList<Listed> cards = Cards();
-    const QByteArray stored = ReadBytes(path);
+    const QByteArray stored = ReadAll(path);
     kv::RewriteRequest update;
     update.removeLine = cards.at(150).number;
     update.expectedBytes = cards.at(150).bytes;
@@ -175,7 +175,7 @@ TEST_F(CardFileTest, AnUpdateThatDoesNotFitLeavesTheFileAsItWas)
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the update was not refused with the reason";
-    EXPECT_EQ(ReadBytes(path), stored);
+    EXPECT_EQ(ReadAll(path), stored);
     EXPECT_TRUE(Leftovers(dir.path()).isEmpty());
 }
 

@@ -20,8 +20,8 @@ TEST_F(CardFileTest, FileInUtf8StaysUtf8AndKeepsItsByteOrderMark)
         {"card_file_utf8.csv", CardFileEncoding::Utf8, QByteArray()},
     };
     for (const Case& c : cases) {
-        const QByteArray original = ReadBytes(FixturePath(c.fixture));
-        WriteBytes(path, original);
+        const QByteArray original = ReadAll(FixturePath(c.fixture));
+        WriteAll(path, original);
         CardFileEncoding encoding = CardFileEncoding::Cp932;
         const QList<Listed> before = Cards(&encoding);
         EXPECT_EQ(encoding, c.encoding) << c.fixture;
@@ -34,7 +34,7 @@ TEST_F(CardFileTest, FileInUtf8StaysUtf8AndKeepsItsByteOrderMark)
         const kv::RewriteResult result = kv::RewriteCardFile(path, game, request);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
 
-        const QByteArray after = ReadBytes(path);
+        const QByteArray after = ReadAll(path);
         const QByteArray header = c.start + ConstantsOf(game).headerLine.toUtf8();
         EXPECT_TRUE(after.startsWith(header + "\r\n")) << c.fixture;
         const QList<QByteArray> lines = CrLfLines(after.mid(header.size() + 2));
@@ -74,7 +74,7 @@ TEST(DetectCardFileEncoding, ReadsUtf8OnlyWhenMarkedOrValidUtf8AndNotCp932)
 TEST_F(CardFileTest, CardWithACharacterCp932CannotHoldIsRefusedAndNothingIsWritten)
 {
     Add(QStringLiteral("a"));
-    const QByteArray before = ReadBytes(path);
+    const QByteArray before = ReadAll(path);
     for (const QString& bad : {QStringLiteral("한"), QStringLiteral("😀")}) {
         kv::CardControls card = CardOf(QStringLiteral("b"), QStringLiteral("d"));
         card.biko[3] = QStringLiteral("x") + bad + QStringLiteral("y");
@@ -86,7 +86,7 @@ TEST_F(CardFileTest, CardWithACharacterCp932CannotHoldIsRefusedAndNothingIsWritt
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.stale);
         EXPECT_EQ(result.error, kv::Cp932CannotHoldMessage(bad));
-        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_EQ(ReadAll(path), before);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "records/split_card_line.h"
 #include "records/list_keys.h"
 #include "records/split_card_line.h"
-#include "record_store_fixture.h"
+#include "support/record_store_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "records/card_filter.h"
 #include "records/card_search.h"
 #include "records/record_messages.h"
-#include "record_store_fixture.h"
+#include "support/record_store_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,9 @@
 
 #include "platform/code_page.h"
 #include "records/game_constants.h"
-#include "recording_dialogs.h"
+#include "support/file_bytes.h"
+#include "support/program_directory.h"
+#include "support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,18 +19,11 @@ namespace {
 using kv::GameType;
 using kv::test::RecordedMessage;
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using kv::test::ReadAll;
 
-class CategoryGroupsTest : public ::testing::Test {
+class CategoryGroupsTest : public ::testing::Test, protected kv::test::TempSettingsFile {
 protected:
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("kvgame.ini"));
-    kv::SettingsFile settings{path, QStringLiteral("kvgame")};
-    kv::test::RecordingDialogs dialogs;
+    kv::test::ScriptedDialogs dialogs;
     kv::RecordWindowState state;
 
     // Settings file text, given as UTF-8 with LF line ends, stored as CP932 with CRLF.
@@ -86,7 +81,7 @@ TEST_F(CategoryGroupsTest, ShogiFirstStartWritesDefaultsAndListsThem)
 
 TEST_F(CategoryGroupsTest, GoWritesAnEmptyFourthGroupAndListsNoGroupForIt)
 {
-    WriteIni(QStringLiteral("[kvgame]\nVERSION=0.04.02\n[KVIGO]\nFILE=igo.txt\n"));
+    WriteIni(QStringLiteral("[kvgame]\nVERSION=" KV_PROGRAM_VERSION "\n[KVIGO]\nFILE=igo.txt\n"));
     EXPECT_TRUE(Load(GameType::Go));
 
     EXPECT_TRUE(IniText().endsWith(QStringLiteral("FILE=igo.txt\r\nBUNRUI1=実践,友人,師匠\r\n"

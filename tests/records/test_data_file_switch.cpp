@@ -3,7 +3,7 @@
 #include "records/card_actions.h"
 #include "records/record_messages.h"
 #include "records/switch_data_file.h"
-#include "record_store_fixture.h"
+#include "support/record_store_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ TEST_F(DataFileSwitchTest, OpeningCreatesAMissingFileWithItsHeaderAndNamesAFileI
 {
     QFile::remove(DataPath());
     ASSERT_TRUE(kv::OpenRecordStore(state, env, QDate(2024, 3, 5), dialogs));
-    EXPECT_EQ(kv::test::ReadBytes(DataPath()),
+    EXPECT_EQ(kv::test::ReadAll(DataPath()),
               kv::EncodeCp932(kv::ConstantsOf(kv::GameType::Shogi).headerLine).bytes + "\r\n");
     EXPECT_EQ(FileKey(), QStringLiteral("KVSYOGI.csv"));
 
@@ -43,10 +43,10 @@ TEST_F(DataFileSwitchTest, OpeningCreatesAMissingFileWithItsHeaderAndNamesAFileI
 
 TEST_F(DataFileSwitchTest, TheChosenFileIsStoredListedAndNoCardStaysLoaded)
 {
-    kv::test::WriteBytes(other, kv::EncodeCp932(kv::ConstantsOf(kv::GameType::Shogi).headerLine + QStringLiteral("\r\n") + CardLine(QStringLiteral("z"), QStringLiteral("師匠")) +
+    kv::test::WriteAll(other, kv::EncodeCp932(kv::ConstantsOf(kv::GameType::Shogi).headerLine + QStringLiteral("\r\n") + CardLine(QStringLiteral("z"), QStringLiteral("師匠")) +
                                                 QStringLiteral("\r\n") + CardLine(QStringLiteral("y"), QStringLiteral("師匠")) +
                                                 QStringLiteral("\r\n")).bytes);
-    const QByteArray otherBefore = kv::test::ReadBytes(other);
+    const QByteArray otherBefore = kv::test::ReadAll(other);
     Select(2);
     ASSERT_TRUE(kv::ShowSelectedCard(state, ui).done);
     dialogs.chosenFiles = {other};
@@ -71,7 +71,7 @@ TEST_F(DataFileSwitchTest, TheChosenFileIsStoredListedAndNoCardStaysLoaded)
 
     // The card of the old file cannot overwrite line 2 of the new one.
     EXPECT_FALSE(kv::UpdateCard(state, ui).done);
-    EXPECT_EQ(kv::test::ReadBytes(other), otherBefore);
+    EXPECT_EQ(kv::test::ReadAll(other), otherBefore);
     EXPECT_EQ(dialogs.shown, (QList<kv::test::RecordedMessage>{{kv::kSelectFromListMessage, kv::kStyleExclamation}}));
 }
 
@@ -92,19 +92,19 @@ TEST_F(DataFileSwitchTest, CancelOrAPathThatDoesNotExistChangesNothing)
 
 TEST_F(DataFileSwitchTest, AnEmptyFileHoldsOnlyTheHeaderAndIsWrittenWithTheFirstCard)
 {
-    kv::test::WriteBytes(other, QByteArray());
+    kv::test::WriteAll(other, QByteArray());
     dialogs.chosenFiles = {other};
     ASSERT_TRUE(kv::SwitchDataFile(state, env, ui));
     EXPECT_TRUE(state.listEntries.isEmpty());
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_TRUE(kv::test::ReadBytes(other).isEmpty());
+    EXPECT_TRUE(kv::test::ReadAll(other).isEmpty());
 
     state.card.title = QStringLiteral("first");
     state.card.date = QStringLiteral("2024/01/01 10:00");
     const kv::ActionResult added = kv::AddCard(state, ui);
     ASSERT_TRUE(added.done);
     EXPECT_EQ(added.insertedNumber, 2);
-    EXPECT_EQ(kv::DecodeCp932(kv::test::ReadBytes(other)),
+    EXPECT_EQ(kv::DecodeCp932(kv::test::ReadAll(other)),
               kv::ConstantsOf(kv::GameType::Shogi).headerLine + QStringLiteral("\r\n") +
                   CardLine(QStringLiteral("first"), QStringLiteral("友人")) + QStringLiteral("\r\n"));
 }

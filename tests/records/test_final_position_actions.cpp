@@ -6,7 +6,7 @@
 #include "records/card_board_fields.h"
 #include "records/card_filter.h"
 #include "records/card_search.h"
-#include "record_store_fixture.h"
+#include "support/record_store_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "records/card_board_fields.h"
 #include "records/card_filter.h"
 #include "records/import_game.h"
-#include "record_store_fixture.h"
+#include "support/record_store_fixture.h"
 
 #include <QDir>
 
@@ -16,8 +16,8 @@
 namespace {
 
 using kv::test::CardLine;
-using kv::test::ReadBytes;
-using kv::test::WriteBytes;
+using kv::test::ReadAll;
+using kv::test::WriteAll;
 
 QString FreeHand()
 {
@@ -40,7 +40,7 @@ protected:
         ASSERT_TRUE(kv::OpenRecordStore(state, env, QDate(2024, 3, 5), dialogs));
         ASSERT_TRUE(env.settings->WriteSetting(kv::NamesOf(game).section, QStringLiteral("FILE"),
                                                state.dataFilePath));
-        WriteBytes(state.dataFilePath,
+        WriteAll(state.dataFilePath,
                    kv::EncodeCp932(kv::ConstantsOf(game).headerLine + QStringLiteral("\r\n") +
                                    CardLine(QStringLiteral("stored"), QStringLiteral("友人")) +
                                    QStringLiteral("\r\n"))
@@ -62,7 +62,7 @@ protected:
     QString GameFile(const QString& name, const QByteArray& bytes)
     {
         const QString path = dir.filePath(name);
-        WriteBytes(path, bytes);
+        WriteAll(path, bytes);
         return path;
     }
 };
@@ -78,7 +78,7 @@ struct ExpectedCard {
 TEST_F(ImportGameTest, AShogiFileBecomesAFreshCardAtItsFinalPosition)
 {
     OpenWithEditedCard(kv::GameType::Shogi);
-    const QByteArray before = ReadBytes(state.dataFilePath);
+    const QByteArray before = ReadAll(state.dataFilePath);
     dialogs.chosenFiles = {GameFile(QStringLiteral("game.kif"),
                                     "手合割：平手\r\n先手：山田\r\n後手：佐藤\r\n対局日：2000/01/02\r\n"
                                     "手数----指手---------消費時間--\r\n"
@@ -123,7 +123,7 @@ TEST_F(ImportGameTest, AShogiFileBecomesAFreshCardAtItsFinalPosition)
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(view.log, (QStringList{"busy", "list", "card", "reset", "card", "board", "idle"}));
     // Nothing is stored until the user adds the card.
-    EXPECT_EQ(ReadBytes(state.dataFilePath), before);
+    EXPECT_EQ(ReadAll(state.dataFilePath), before);
 }
 
 TEST_F(ImportGameTest, GoFilesFillTheirFieldsByExtension)
@@ -209,7 +209,7 @@ TEST_F(ImportGameTest, AFileWithoutAGameChangesNothing)
         OpenWithEditedCard(c.game);
         const kv::RecordWindowState before = state;
         const QString path = dir.filePath(QString::fromUtf8(c.fileName));
-        if (!c.contents.isEmpty()) WriteBytes(path, c.contents);
+        if (!c.contents.isEmpty()) WriteAll(path, c.contents);
         dialogs.chosenFiles = {path};
 
         EXPECT_FALSE(kv::ImportGameFile(state, ui));

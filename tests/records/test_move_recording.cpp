@@ -14,19 +14,14 @@
 #include "records/show_final_position.h"
 #include "records/stamp_date.h"
 #include "records/toggle_recording.h"
-#include "scripted_record_ui.h"
+#include "support/qt_print.h"
+#include "support/scripted_record_ui.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <ostream>
 #include <tuple>
-
-// Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

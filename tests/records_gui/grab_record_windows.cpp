@@ -5,6 +5,8 @@
 #include "platform/settings_file.h"
 #include "platform/startup.h"
 #include "records/gui/record_window.h"
+#include "support/program_directory.h"
+#include "support/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,20 +16,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-
-namespace {
-
-class SilentDialogs : public kv::UserDialogs {
-public:
-    void Inform(const QString& message, int) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    }
-    bool Confirm(const QString&, int) override { return true; }
-    QString ChooseFile(const kv::FileDialogRequest&) override { return {}; }
-};
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -46,13 +34,12 @@ int main(int argc, char** argv)
 
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     const QSize size = argc > 3 ? QSize(atoi(argv[2]), atoi(argv[3])) : QSize(1000, 620);
-    QTemporaryDir home;
-    SilentDialogs dialogs;
-    kv::AppEnvironment env;
-    env.programDirectory = home.path() + u'/';  // the data files go there, not into the current folder
-    env.backupDirectory = env.programDirectory;
-    env.settings = std::make_unique<kv::SettingsFile>(home.filePath(QStringLiteral("kvgame.ini")),
-                                                      QStringLiteral("kvgame"));
+    kv::test::TempProgramDirectory home;  // the data files go there, not into the current folder
+    kv::AppEnvironment& env = home.env;
+    kv::test::ScriptedDialogs dialogs;
+    dialogs.onShow = [](const kv::test::RecordedMessage& m) {
+        std::fprintf(stderr, "%s\n", qPrintable(m.message));
+    };
     kv::PrintSettings print;
     kv::RecordWindowContext context{env, dialogs, print};
 

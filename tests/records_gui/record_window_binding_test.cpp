@@ -3,7 +3,10 @@
 // What the actions decide is tested with the core; here, that the widgets reach them
 // and show their outcome.
 
-#include "scripted_record_ui.h"
+#include "support/card_lines.h"
+#include "support/file_bytes.h"
+#include "support/record_window_fixture.h"
+#include "support/scripted_dialogs.h"
 
 #include "boards/positions.h"
 #include "boards/shogi.h"
@@ -36,17 +39,23 @@ using kv::test::RecordedMessage;
 
 namespace {
 
-const QString kActive = QStringLiteral("0|1|0|0|0|0|0|");
+const QString kActive = kv::test::kActiveFlags;
 const QString kOff = QStringLiteral("0|0|0|0|0|0|0|");
 
-// A card line of eighteen quoted fields; importance 5 so that a clear shows its reset.
+// A card's fields; importance 5 so that a clear shows its reset, extra in field 8.
+QStringList Fields(const QString& title, const QString& category, const QString& flags,
+                   const QString& extra)
+{
+    QStringList f = kv::test::CardFields(title, category, kv::test::kTestCardDate, flags);
+    f[4] = QStringLiteral("5");
+    f[7] = extra;
+    return f;
+}
+
 QString CardLine(const QString& title, const QString& category, const QString& flags = kActive,
                  const QString& extra = QString())
 {
-    QStringList f{title, category, QStringLiteral("2024/01/01 10:00"), flags,
-                  QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("\\n"), extra};
-    while (f.size() < kv::kCardFieldCount) f << QString();
-    return u'"' + f.join(QStringLiteral("\",\"")) + u'"';
+    return kv::test::QuotedLine(Fields(title, category, flags, extra));
 }
 
 // The same card as the window saves it after drawing its board: the empty hands and the
@@ -54,63 +63,29 @@ QString CardLine(const QString& title, const QString& category, const QString& f
 QString DrawnCardLine(const QString& title, const QString& category, const QString& flags = kActive,
                       const QString& extra = QString())
 {
-    QStringList f = CardLine(title, category, flags, extra).split(QStringLiteral("\",\""));
+    QStringList f = Fields(title, category, flags, extra);
     f[15] = kv::EmptyHand();
     f[16] = kv::EmptyHand();
-    f[17] = kv::ShogiStartPosition() + u'"';
-    return f.join(QStringLiteral("\",\""));
-}
-
-QByteArray FileText(const QString& header, const QStringList& lines)
-{
-    QString text = header + QStringLiteral("\r\n");
-    for (const QString& l : lines) text += l + QStringLiteral("\r\n");
-    return kv::EncodeCp932(text).bytes;
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    f[17] = kv::ShogiStartPosition();
+    return kv::test::QuotedLine(f);
 }
 
 // A Shogi record window on a program directory of its own, its data file written with
 // the given cards before the window opens.
-struct Bound {
-    QTemporaryDir dir;
-    kv::test::ScriptedDialogs dialogs;
-    kv::AppEnvironment env;
-    kv::PrintSettings print;
-    kv::RecordWindowContext context{env, dialogs, print};
-    std::unique_ptr<RecordWindow> window;
+struct Bound : kv::test::RecordWindowSetup {
 
     explicit Bound(const QStringList& cards = {})
     {
-        env.programDirectory = dir.path() + u'/';
-        env.backupDirectory = env.programDirectory + QStringLiteral("bak/");
-        QDir().mkpath(env.backupDirectory);
-        env.settings = std::make_unique<kv::SettingsFile>(
-            dir.filePath(QStringLiteral("kvgame.ini")), QStringLiteral("kvgame"));
-        if (!cards.isEmpty()) {
-            QFile f(DataPath());
-            if (f.open(QIODevice::WriteOnly)) f.write(FileText(Header(), cards));
-        }
+        if (!cards.isEmpty()) QVERIFY(kv::test::TryWriteAll(DataPath(), kv::test::DataFileBytes(GameType::Shogi, cards)));
         window = std::make_unique<RecordWindow>(GameType::Shogi, context);
         window->show();
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window.get());
     }
 
-    static QString Header() { return kv::ConstantsOf(GameType::Shogi).headerLine; }
     QString DataPath() const { return dir.filePath(QStringLiteral("KVSYOGI.csv")); }
-    QByteArray Bytes() const { return ReadBytes(DataPath()); }
-    QStringList CardLines() const
-    {
-        QStringList lines = kv::DecodeCp932(Bytes()).split(QStringLiteral("\r\n"));
-        lines.removeLast();   // after the last line end
-        lines.removeFirst();  // the header
-        return lines;
-    }
+    QByteArray Bytes() const { return kv::test::ReadAll(DataPath()); }
+    QStringList CardLines() const { return kv::test::CardLinesOf(Bytes()); }
 
     template <class W>
     W* As(const QString& name) const
@@ -369,7 +344,7 @@ private Q_SLOTS:
         const QString path = other.filePath(QStringLiteral("棋譜2.csv"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(FileText(Bound::Header(), {CardLine(QStringLiteral("z"), QStringLiteral("友人"))}));
+        f.write(kv::test::DataFileBytes(GameType::Shogi, {CardLine(QStringLiteral("z"), QStringLiteral("友人"))}));
         f.close();
 
         // Cancel changes nothing; a chosen file is listed and kept in FILE.

@@ -2,7 +2,8 @@
 // slider and the blinking record button. The decisions are the core's; here, that the
 // pointer reaches them at the right cell and the window shows their outcome.
 
-#include "scripted_record_ui.h"
+#include "support/record_window_fixture.h"
+#include "support/scripted_dialogs.h"
 
 #include "boards/positions.h"
 #include "boards/shogi.h"
@@ -32,22 +33,11 @@ using kv::RecordWindow;
 namespace {
 
 // A record window of the game on a program directory of its own.
-struct Board {
-    QTemporaryDir dir;
-    kv::test::ScriptedDialogs dialogs;
-    kv::AppEnvironment env;
-    kv::PrintSettings print;
-    kv::RecordWindowContext context{env, dialogs, print};
-    std::unique_ptr<RecordWindow> window;
+struct Board : kv::test::RecordWindowSetup {
     int n;
 
     explicit Board(GameType game) : n(game == GameType::Go ? 19 : game == GameType::Shogi ? 9 : 8)
     {
-        env.programDirectory = dir.path() + u'/';
-        env.backupDirectory = env.programDirectory + QStringLiteral("bak/");
-        QDir().mkpath(env.backupDirectory);
-        env.settings = std::make_unique<kv::SettingsFile>(
-            dir.filePath(QStringLiteral("kvgame.ini")), QStringLiteral("kvgame"));
         window = std::make_unique<RecordWindow>(game, context);
         window->resize(1000, 620);
         window->show();

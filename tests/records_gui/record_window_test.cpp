@@ -7,6 +7,8 @@
 #include "records/gui/record_layout.h"
 #include "records/gui/record_window.h"
 #include "records/gui/record_window_factory.h"
+#include "support/record_window_fixture.h"
+#include "support/scripted_dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,33 +28,11 @@ using kv::RecordWindow;
 
 namespace {
 
-class ScriptedDialogs : public kv::UserDialogs {
-public:
-    std::vector<std::pair<QString, int>> shown;
-
-    void Inform(const QString& message, int style) override { shown.emplace_back(message, style); }
-    bool Confirm(const QString& message, int style) override
-    {
-        shown.emplace_back(message, style);
-        return true;
-    }
-    QString ChooseFile(const kv::FileDialogRequest&) override { return {}; }
-};
-
 // A record window opened on a fresh settings file of its own.
-struct Opened {
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    kv::AppEnvironment env;
-    kv::PrintSettings print;
-    kv::RecordWindowContext context{env, dialogs, print};
-    std::unique_ptr<RecordWindow> window;
+struct Opened : kv::test::RecordWindowSetup {
 
     Opened(GameType game, int imeKanaSwitch = 0)
     {
-        env.programDirectory = dir.path() + QLatin1Char('/');
-        env.settings = std::make_unique<kv::SettingsFile>(
-            dir.filePath(QStringLiteral("kvgame.ini")), QStringLiteral("kvgame"));
         env.imeKanaSwitch = imeKanaSwitch;
         window.reset(static_cast<RecordWindow*>(kv::CreateRecordWindow(game, context)));
     }
@@ -478,8 +458,8 @@ private Q_SLOTS:
         Opened w(game);
         // The file menu presses the hidden button.
         w.As<QPushButton>(QStringLiteral("Cmd_help"))->click();
-        QCOMPARE(w.dialogs.shown.size(), size_t(1));
-        QCOMPARE(w.dialogs.shown[0].first, message);
+        QCOMPARE(w.dialogs.shown.size(), qsizetype(1));
+        QCOMPARE(w.dialogs.shown[0].message, message);
     }
 };
 

@@ -1,7 +1,7 @@
 // The main window: start-up by program name, game switching, the file commands, the
 // About box and the stored window position.
 
-#include "scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 #include "platform/settings_file.h"
 #include "shell/about_box.h"
@@ -335,7 +335,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString expected =
-            QStringLiteral("システム手帳用紙印刷 kvgame.exe  Ver 0.04.02\r\n\r\n最新版は、") +
+            QStringLiteral("システム手帳用紙印刷 kvgame.exe  Ver ") + kv::kProgramVersion +
+            QStringLiteral("\r\n\r\n最新版は、") +
             kv::kPublicationAddress +
             QStringLiteral(" に有ります。\r\n\r\n友達などに宣伝してくれるとうれしいです（＾＾）\r\n\r\n");
         {
@@ -345,7 +346,7 @@ private Q_SLOTS:
             MainWindow& w = *run->window;
             int openWhenShown = -1;
             bool enabledWhenShown = true;
-            run->dialogs.onShow = [&](const kv::test::ShownMessage&) {
+            run->dialogs.onShow = [&](const kv::test::RecordedMessage&) {
                 openWhenShown = int(w.DocumentArea()->subWindowList().size());
                 enabledWhenShown = w.isEnabled();
             };
@@ -353,7 +354,7 @@ private Q_SLOTS:
             request.argv0 = dir.path() + QStringLiteral("/KVGAME");
             request.homeOverride = dir.path();
             QCOMPARE(w.Load(request).status, int(kv::kStartCreated));
-            QCOMPARE(run->dialogs.shown.size(), size_t(1));
+            QCOMPARE(run->dialogs.shown.size(), qsizetype(1));
             QCOMPARE(run->dialogs.shown[0].title, QStringLiteral("バージョン情報"));
             QCOMPARE(run->dialogs.shown[0].style, 64);
             QCOMPARE(run->dialogs.shown[0].message, expected);
@@ -363,7 +364,7 @@ private Q_SLOTS:
 
             run->dialogs.onShow = nullptr;
             Item(w, QStringLiteral("mnu_Version"))->trigger();
-            QCOMPARE(run->dialogs.shown.size(), size_t(2));
+            QCOMPARE(run->dialogs.shown.size(), qsizetype(2));
             QCOMPARE(run->dialogs.shown[1].message, expected);
             QCOMPARE(run->dialogs.shown[1].title, QStringLiteral("バージョン情報"));
         }
@@ -377,7 +378,7 @@ private Q_SLOTS:
         {
             auto run = Start(dir.path(), QStringLiteral("KVGAME"));
             QCOMPARE(run->result.status, int(kv::kStartOtherVersion));
-            QCOMPARE(run->dialogs.shown.size(), size_t(1));
+            QCOMPARE(run->dialogs.shown.size(), qsizetype(1));
             QCOMPARE(run->dialogs.shown[0].message, expected);
         }
     }
@@ -424,7 +425,7 @@ private Q_SLOTS:
         auto second = Start(dir.path(), QStringLiteral("kvgame"));
         QVERIFY(!second->result.ok);
         QVERIFY(second->result.alreadyRunning);
-        QCOMPARE(second->dialogs.shown.size(), size_t(1));
+        QCOMPARE(second->dialogs.shown.size(), qsizetype(1));
         QCOMPARE(second->dialogs.shown[0].message, QStringLiteral("既に起動されています"));
         QCOMPARE(second->dialogs.shown[0].style, 0);
         QVERIFY(!second->window->isVisible());
