@@ -2,6 +2,7 @@
 // file at once, or when a path names something that is no regular file.
 
 #include "kvcard_runner.h"
+#include "platform/code_page.h"
 #include "support/file_bytes.h"
 
 #include <QDate>
@@ -294,6 +295,34 @@ TEST_F(KvcardSharedFiles, PathsThatAreNoRegularFileAreRefusedAtOnce)
         EXPECT_TRUE(locks.isEmpty()) << locks.join(u' ').toStdString();
         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A CP932 card file that an editor saved with a UTF-8 byte-order mark: the cards list
+// as they are, and an add writes CP932 and keeps the mark, the header and every line.
+TEST_F(KvcardSharedFiles, AByteOrderMarkBeforeCp932LinesIsKeptAndTheLinesStayCp932)
+{
+    ASSERT_EQ(Run({"add", "--title", "第一局", "--category", "友人", "--date", "2024/01/01 10:00"}).exitCode, 0);
+    const QByteArray plain = ReadAll(DataPath());
+    ASSERT_TRUE(plain.contains(kv::EncodeCp932(QStringLiteral("第一局")).bytes));
+    WriteAll(DataPath(), "\xEF\xBB\xBF" + plain);
+
+    KvcardRun run = Run({"list"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("2\t第一局\n"));
+
+    run = Run({"add", "--title", "第二局", "--category", "友人", "--date", "2024/01/02 10:00"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray after = ReadAll(DataPath());
+    ASSERT_TRUE(after.startsWith("\xEF\xBB\xBF" + plain.left(plain.indexOf("\r\n") + 2))) << "mark and header";
+    EXPECT_TRUE(after.contains(kv::EncodeCp932(QStringLiteral("第二局")).bytes));
+    EXPECT_FALSE(after.contains(QStringLiteral("第二局").toUtf8())) << "one code page in one file";
+    EXPECT_TRUE(after.endsWith(plain.mid(plain.indexOf("\r\n") + 2))) << "the old card as it was";
+    run = Run({"list"});
+    EXPECT_EQ(run.out, QStringLiteral("2\t第二局\n3\t第一局\n"));
 }
 
 }  // namespace
