@@ -1,3 +1,4 @@
+#include "print/listing_flow.h"
 #include "print/move_listing.h"
 #include "print/print_card.h"
 
@@ -101,6 +102,35 @@ TEST_F(MoveListingTest, WithoutMovesNothingIsDrawnAndTheUserIsTold)
                                               "*.kifファイルをインポートすると印刷できます\r\n"));
     EXPECT_EQ(KindsOf(surface_.Ops(), [](OpKind) { return true; }),
               QStringLiteral("StartPage EndPage EndRun"));
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// A column closes when a line ends less than 5 mm above the footer line; at 5 mm or
+// more the next line stays in the column.
+TEST(ListingFlowTest, AColumnClosesWhenALineEndsLessThanFiveMillimetresAboveTheFooter)
+{
+    const struct {
+        double gap;  // from the end of the first line to the footer line, mm
+        bool closes;
+    } cases[] = {{5.05, false}, {6.0, false}, {4.95, true}, {0.5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gap);
+        ColourTable table;
+        RecordingSurface surface(table);
+        const PrintSettings settings = BibleCardSettings();
+        const double height = RecordingSurface::ModelLineHeight(settings.dataFont.size);
+        surface.SetCurrentY(settings.footerLine - c.gap - height);
+        ListingFlow flow(surface, settings, QStringLiteral("題"), 0, 80);
+        flow.PrintLine(QStringLiteral("1"));
+        EXPECT_FALSE(flow.InRightColumn());
+        flow.PrintLine(QStringLiteral("2"));
+        EXPECT_EQ(flow.InRightColumn(), c.closes);
+    }
 }
 
 }  // namespace
