@@ -3,8 +3,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "records/card_actions.h"
-#include "records/card_line.h"
-#include "records/split_card_line.h"
+#include "records/card.h"
 
 #include <optional>
 

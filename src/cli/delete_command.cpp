@@ -3,7 +3,6 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "records/card_actions.h"
-#include "records/card_filter.h"
 #include "records/card_list.h"
 
 namespace kv::cli {

@@ -2,7 +2,6 @@
 
 #include "cli/commands.h"
 #include "cli/session.h"
-#include "records/card_filter.h"
 #include "records/card_list.h"
 
 namespace kv::cli {

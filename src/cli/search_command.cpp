@@ -3,7 +3,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "records/card_file.h"
-#include "records/card_search.h"
+#include "records/card_list.h"
 
 namespace kv::cli {
 

@@ -2,7 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/session.h"
-#include "records/split_card_line.h"
+#include "records/card.h"
 
 namespace kv::cli {
 

@@ -134,7 +134,8 @@ TEST_F(CardFileTest, RemovalActsOnlyWhileTheLineIsStillTheExpectedCard)
             const RewriteResult result = kv::RewriteCardFile(path, game, request);
             EXPECT_FALSE(result.ok) << c.name;
             EXPECT_TRUE(result.stale) << c.name;
-            EXPECT_TRUE(result.error.contains(path)) << c.name;
+            // The message the record window shows for a changed file.
+            EXPECT_EQ(result.error, kv::DataFileChangedMessage(path)) << c.name;
             EXPECT_EQ(ReadAll(path), before) << c.name;
         }
     }
