@@ -1,7 +1,10 @@
 #include "records/card_board.h"
 
+#include "boards/chess.h"
+#include "boards/go.h"
 #include "boards/moves.h"
 #include "boards/positions.h"
+#include "boards/shogi.h"
 #include "records/card.h"
 
 #include <algorithm>
@@ -122,6 +125,52 @@ void StampDate(RecordWindowState& state, RecordUi& ui)
 {
     state.card.date = DateStampText(ui.Now());
     ui.view.CardChanged();
+}
+
+std::optional<Drag> PressBoard(RecordWindowState& state, int cell, MouseButton button, RecordUi& ui)
+{
+    const BoardFields fields = BoardFieldsOf(state.card);
+    switch (state.game) {
+    case GameType::Go:
+        if (const auto edit =
+                GoClick(fields, cell, button, state.recording.on, state.recording.slider.value)) {
+            ApplyBoardEdit(state, *edit, ui);
+        }
+        return std::nullopt;
+    case GameType::Shogi: {
+        const BoardPress press = ShogiBoardPress(fields, cell, button);
+        if (press.changed) ApplyBoardEdit(state, BoardEdit{*press.changed, QString()}, ui);
+        return press.drag;
+    }
+    case GameType::Chess: return ChessBoardPress(fields, cell, button);
+    }
+    return std::nullopt;
+}
+
+std::optional<Drag> PressHand(const RecordWindowState& state, Side hand, int slot)
+{
+    if (state.game != GameType::Shogi) return std::nullopt;
+    return ShogiHandPress(BoardFieldsOf(state.card), hand, slot);
+}
+
+bool DropOnBoard(RecordWindowState& state, const Drag& drag, int cell, RecordUi& ui)
+{
+    const BoardFields fields = BoardFieldsOf(state.card);
+    std::optional<BoardEdit> edit;
+    switch (state.game) {
+    case GameType::Go: return false;
+    case GameType::Shogi: edit = ShogiDropOnBoard(fields, drag, cell); break;
+    case GameType::Chess: edit = ChessDropOnBoard(fields, drag, cell); break;
+    }
+    if (!edit) return false;
+    ApplyBoardEdit(state, *edit, ui);
+    return true;
+}
+
+void DropOnHand(RecordWindowState& state, Side hand, const Drag& drag, RecordUi& ui)
+{
+    if (state.game != GameType::Shogi) return;
+    ApplyBoardEdit(state, BoardEdit{ShogiDropOnHand(BoardFieldsOf(state.card), hand, drag), QString()}, ui);
 }
 
 }  // namespace kv

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kv {
 
 // ---- The board of each game -------------------------------------------------
@@ -105,6 +107,29 @@ bool DeleteMoves(RecordWindowState& state, RecordUi& ui);
 // that move replayed from the start position. Then the window shows the card and
 // redraws the board.
 void ApplyBoardEdit(RecordWindowState& state, const BoardEdit& edit, RecordUi& ui);
+
+// The mouse on the board pictures, for every game. The window, inside the busy
+// bracket, takes its widgets into state.card and turns the pointer into a board cell
+// (1 .. the board's cells, as CellNumberAt counts them) or a hand slot (1 .. 18); these
+// decide the edit and apply it with ApplyBoardEdit. A drag they return is the window's
+// to start, after the bracket.
+
+// A press on the board. Go: the click edits the point, or records a stone while
+// recording (GoClick), and no drag starts. Shogi: the left button starts a drag of a
+// piece, any other button turns the piece over (ShogiBoardPress). Chess: the left button
+// starts a drag of a piece (ChessBoardPress).
+std::optional<Drag> PressBoard(RecordWindowState& state, int cell, MouseButton button, RecordUi& ui);
+// A press on a Shogi hand: any button on a slot holding a piece starts a drag from that
+// hand. Nothing for the other games.
+std::optional<Drag> PressHand(const RecordWindowState& state, Side hand, int slot);
+// A drop of a drag on board cell `cell`: Shogi moves, captures into the mover's hand or
+// drops from a hand (ShogiDropOnBoard), Chess moves and captures (ChessDropOnBoard). A
+// refused drop changes nothing and tells the window nothing; Go takes no drops. True
+// when the card changed.
+bool DropOnBoard(RecordWindowState& state, const Drag& drag, int cell, RecordUi& ui);
+// A drop on a Shogi hand: the piece goes into that hand, never recorded
+// (ShogiDropOnHand). Nothing for the other games.
+void DropOnHand(RecordWindowState& state, Side hand, const Drag& drag, RecordUi& ui);
 
 // ---- Date label -------------------------------------------------------------
 // A click on the "日時" label beside the date field (Label_data, Lbl_data).
