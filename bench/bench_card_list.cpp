@@ -3,9 +3,7 @@
 // search whose only hit is the last card. The ratios are printed at the end.
 
 #include "platform/code_page.h"
-#include "records/card_filter.h"
 #include "records/card_list.h"
-#include "records/card_search.h"
 
 #include <QFile>
 #include <QTemporaryDir>

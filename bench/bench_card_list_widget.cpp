@@ -8,9 +8,8 @@
 #include "platform/startup.h"
 #include "print/print_settings.h"
 #include "records/card_file.h"
-#include "records/card_filter.h"
-#include "records/card_line.h"
 #include "records/card_list.h"
+#include "records/card.h"
 #include "records/gui/card_list_widget.h"
 #include "records/gui/record_window.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/code_page.h"
 #include "records/card_file.h"
-#include "records/card_line.h"
+#include "records/card.h"
 
 #include <QDate>
 #include <QFile>

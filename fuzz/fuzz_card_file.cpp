@@ -7,10 +7,8 @@
 #include "raw_lines.h"
 #include "platform/code_page.h"
 #include "records/card_file.h"
-#include "records/card_file_encoding.h"
-#include "records/card_line.h"
-#include "records/game_constants.h"
-#include "records/split_card_line.h"
+#include "records/card.h"
+#include "records/game_type.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -2,6 +2,8 @@
 // Imported game files: what keeps a file from giving a game, the text and code page
 // of a file, the games the readers give, and the import of a Go file.
 
+#include "platform/text_bytes.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -28,8 +30,6 @@ QString GameFileProblemMessage(GameFileProblem problem, const QString& path);
 // starts with a UTF-8 byte-order mark, that declares itself UTF-8 (an SGF CA[UTF-8]),
 // or whose bytes are valid UTF-8 and not valid CP932, is read as UTF-8; any other file
 // as CP932, except that a file of ASCII bytes alone, which both read alike, is ASCII.
-
-inline constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF", 3);
 
 enum class GameFileEncoding { Ascii, Utf8, Cp932 };
 

@@ -3,13 +3,11 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "platform/code_page.h"
-#include "records/card_action_steps.h"
 #include "records/card_actions.h"
 #include "records/card_file.h"
-#include "records/card_file_encoding.h"
-#include "records/card_line.h"
-#include "records/game_file_card.h"
-#include "records/show_final_position.h"
+#include "records/card.h"
+#include "records/import_game.h"
+#include "records/card_board.h"
 
 #include <optional>
 

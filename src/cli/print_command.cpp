@@ -8,9 +8,8 @@
 #include "print/print_card.h"
 #include "print/print_selection.h"
 #include "print/print_settings_store.h"
-#include "records/card_board_fields.h"
-#include "records/card_load.h"
-#include "records/show_final_position.h"
+#include "records/card_board.h"
+#include "records/card.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -2,10 +2,8 @@
 
 #include "cli/commands.h"
 #include "cli/session.h"
-#include "records/card_board_fields.h"
-#include "records/card_load.h"
-#include "records/move_number.h"
-#include "records/show_final_position.h"
+#include "records/card_board.h"
+#include "records/card.h"
 
 #include <optional>
 

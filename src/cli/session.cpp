@@ -3,9 +3,9 @@
 #include "cli/card_commands.h"
 
 #include "print/print_settings_store.h"
-#include "records/card_line_at.h"
+#include "records/card.h"
 #include "records/category_groups.h"
-#include "records/record_store_open.h"
+#include "records/record_window_state.h"
 
 #include <QDate>
 

@@ -7,7 +7,6 @@
 #include "platform/startup.h"
 #include "print/print_settings.h"
 #include "records/card_file.h"
-#include "records/record_ui.h"
 #include "records/record_window_state.h"
 
 #include <QString>

@@ -6,6 +6,9 @@
 
 namespace kv {
 
+// The UTF-8 byte-order mark some programs write before a text file's first line.
+inline constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF", 3);
+
 enum class TextBytesKind {
     Ascii,  // every byte below 0x80: the same text in both code pages
     Utf8,   // well-formed UTF-8, not valid CP932

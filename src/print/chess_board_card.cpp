@@ -3,7 +3,7 @@
 #include "print/board_card_frame.h"
 #include "print/piece_cells.h"
 #include "print/print_units.h"
-#include "records/card_board_fields.h"
+#include "records/card_board.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 
 #include "boards/go.h"
 #include "print/board_card_frame.h"
-#include "records/card_board_fields.h"
+#include "records/card_board.h"
 
 namespace kv {
 

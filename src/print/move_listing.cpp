@@ -4,7 +4,7 @@
 #include "boards/shogi.h"
 #include "print/listing_flow.h"
 #include "print/page_layout.h"
-#include "records/card_board_fields.h"
+#include "records/card_board.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include "print/chess_board_card.h"
 #include "print/go_board_card.h"
 #include "print/print_selection.h"
-#include "records/game_board_kind.h"
+#include "records/card_board.h"
 #include "print/shogi_board_card.h"
 
 namespace kv {

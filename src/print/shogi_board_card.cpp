@@ -4,7 +4,7 @@
 #include "boards/shogi.h"
 #include "print/board_card_frame.h"
 #include "print/piece_cells.h"
-#include "records/card_board_fields.h"
+#include "records/card_board.h"
 
 namespace kv {
 

@@ -9,8 +9,14 @@
 // Nothing is written unless every check has passed; a file that cannot be read or
 // written is reported naming it, and then nothing stored or shown changes.
 
-#include "records/record_ui.h"
+#include "records/card.h"
+#include "records/card_file.h"
 #include "records/record_window_state.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
 
 namespace kv {
 
@@ -46,5 +52,46 @@ ActionResult DeleteSelectedCard(RecordWindowState& state, RecordUi& ui);
 // Lists the "注目" cards and sets the fields to those of a new card, the category to
 // the first of the category list.
 ActionResult ClearCard(RecordWindowState& state, RecordUi& ui);
+
+// ---- Texts of the card actions ----------------------------------------------
+// The texts the record actions show. All use the program's default message title.
+
+// Show or delete without a selected list entry; update without a loaded card. Style 48.
+inline const QString kSelectFromListMessage = QStringLiteral("一覧から選択してください");
+// Add or update with an empty title or category (the labels drawn in blue). Style 48.
+inline const QString kRequiredFieldsMessage = QStringLiteral("表題が青色の項目は必須入力です");
+// A search that finds nothing more. Style 0.
+inline const QString kSearchEndMessage = QStringLiteral("検索終了");
+
+// "「<title>」を更新します", asked with style 49 before an update.
+QString UpdateQuestion(const QString& trimmedTitle);
+// "「<entry>」を削除します", asked with style 305 before a delete.
+QString DeleteQuestion(const QString& entryText);
+
+// ---- Shared steps -----------------------------------------------------------
+// Steps the card actions share.
+
+// Title and category must not be empty (the fields whose labels are drawn in blue).
+// Tells the user otherwise.
+bool CheckRequiredFields(const CardControls& card, UserDialogs& dialogs);
+
+// The card as written: an empty date becomes the current date and time.
+CardControls CardToWrite(const CardControls& card, const RecordUi& ui);
+CardInsertion InsertionOf(const CardControls& card, const QStringList& furtherFields);
+
+// The data file no longer holds the expected line: tells the user and lists the file
+// again.
+void ReportChangedFile(RecordWindowState& state, RecordUi& ui);
+
+// The line of the entry selected in the list, while it is still the card that was
+// listed. Otherwise tells the user (nothing selected, the file unreadable, or changed
+// since it was listed) and gives nothing.
+std::optional<CardFileLine> SelectedCardLine(RecordWindowState& state, RecordUi& ui);
+
+// Shows a rewrite's failure; a stale line is reported as a changed file.
+void ReportRewriteFailure(const RewriteResult& result, RecordWindowState& state, RecordUi& ui);
+
+// The fields of a cleared card; the category is the first of the category list.
+void ClearFields(RecordWindowState& state);
 
 }  // namespace kv

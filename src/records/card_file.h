@@ -14,9 +14,11 @@
 // Errors are returned as messages for the user, naming the file.
 
 #include "platform/settings_file.h"
+#include "platform/text_bytes.h"
 #include "records/game_type.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 
@@ -84,7 +86,8 @@ struct RewriteResult {
     bool stale = false;      // the line at removeLine is no longer the expected card
                              // (or there is no card line of that number)
     QString error;           // when !ok: what to tell the user (names the file, or the
-                             // character the file's code page cannot hold)
+                             // character the file's code page cannot hold); when stale,
+                             // DataFileChangedMessage
     int insertedNumber = -1; // the new card's line number in the rewritten file
 };
 
@@ -98,5 +101,82 @@ struct RewriteResult {
 // with neither removal nor insertion succeeds without touching the file. The function
 // changes nothing but the file; it does not fill an empty date.
 RewriteResult RewriteCardFile(const QString& path, GameType game, const RewriteRequest& request);
+
+// ---- Code page --------------------------------------------------------------
+// The code page a card file is read and written in. Files are CP932; a file whose bytes
+// (after a UTF-8 byte-order mark, if any) are valid UTF-8 and not valid CP932, or a
+// mark before valid UTF-8, was written by another program in UTF-8 and stays UTF-8, so
+// that one file never holds two code pages. A mark before bytes that are no UTF-8 is
+// the mark of an editor, not the file's code page: the bytes decide.
+
+// The code page of a whole file's bytes. Text of ASCII bytes only is CP932.
+CardFileEncoding DetectCardFileEncoding(QByteArrayView bytes);
+
+// Decodes without dropping anything: a byte-order mark inside the bytes is kept as
+// U+FEFF, bytes that are not text in the code page become U+FFFD. The same bytes
+// decode alike whether alone or within a longer text cut at line feeds.
+QString DecodeCardText(QByteArrayView bytes, CardFileEncoding encoding);
+
+struct EncodedCardText {
+    QByteArray bytes;      // complete only when ok()
+    QString badCharacter;  // the first character the code page cannot hold
+    bool ok() const { return badCharacter.isEmpty(); }
+};
+
+// Encodes text for a file of this code page. UTF-8 holds everything but an unpaired
+// surrogate.
+EncodedCardText EncodeCardText(const QString& text, CardFileEncoding encoding);
+
+// ---- Bytes, lines and messages ----------------------------------------------
+// A card file's bytes as read for one operation, cut into lines, and the messages that
+// name the file when it cannot be read or written.
+
+struct CardFileBytes {
+    QByteArray bytes;                                // the whole file
+    CardFileEncoding encoding = CardFileEncoding::Cp932;
+    qsizetype bodyStart = 0;                         // after a byte-order mark
+};
+
+// Card files larger than this are refused before they are read.
+inline constexpr qint64 kMaxCardFileBytes = qint64(2) * 1024 * 1024 * 1024;
+
+// Reads the whole file. Empty on success; else a message naming the file, also when
+// it is missing, a folder, a device or pipe, or larger than kMaxCardFileBytes.
+QString LoadCardFileBytes(const QString& path, CardFileBytes* file);
+
+// One line of bytes: [begin, begin + size) without its line end; the next line starts
+// at next. A line ends at LF, and a CR just before the LF belongs to the line end; the
+// bytes after the last LF are a line when there are any.
+struct LineSpan {
+    qsizetype begin = 0;
+    qsizetype size = 0;
+    qsizetype next = 0;
+    bool hasLf = false;  // false only for the last line of the bytes
+    bool hasCr = false;  // CR LF
+};
+
+// The line starting at pos, within bytes up to end. False when pos >= end.
+bool NextLine(const QByteArray& bytes, qsizetype pos, qsizetype end, LineSpan* line);
+
+inline QByteArrayView LineBytes(const QByteArray& bytes, const LineSpan& line)
+{
+    return QByteArrayView(bytes).sliced(line.begin, line.size);
+}
+
+// A header line, as this program and its predecessors wrote it, starts with "題名,".
+// Any other first line is a card.
+bool IsHeaderLine(const QString& text);
+
+QString DataFileMissingMessage(const QString& path);
+QString CannotReadDataFileMessage(const QString& path, const QString& reason);
+// The line a list entry or the loaded card stands for is no longer in the data file as
+// it was (a stale rewrite). The record window tells it (style 48) before it reads the
+// list again.
+QString DataFileChangedMessage(const QString& path);
+// Another program holds the file's write lock longer than a writer waits.
+QString DataFileBusyMessage(const QString& path);
+
+// How long a writer waits for another one to finish its rewrite.
+inline constexpr int kDataFileLockWaitMilliseconds = 5000;
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 #include "records/category_groups.h"
 
-#include "records/game_constants.h"
-#include "records/split_card_line.h"
+#include "records/game_type.h"
+#include "records/card.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,127 @@
 #include "records/import_game.h"
 
+#include "boards/game_file.h"
+#include "boards/kif.h"
+#include "platform/paths.h"
+#include "platform/safe_files.h"
 #include "records/card_actions.h"
-#include "records/card_board_fields.h"
-#include "records/game_file_card.h"
-#include "records/show_final_position.h"
+#include "records/card_board.h"
+
+#include <QFileInfo>
 
 namespace kv {
+
+namespace {
+
+constexpr int kHandicapField = 0;  // Txt_biko(0) "手合割"
+constexpr int kPlayer1Field = 1;   // Txt_biko(1): Go "黒", Shogi the side moving first
+constexpr int kPlayer2Field = 2;   // Txt_biko(2): Go "白", Shogi the other side
+
+CardControls ClearedCardIn(const QString& category)
+{
+    CardControls card = ClearedCard();
+    card.category = category;
+    return card;
+}
+
+}  // namespace
+
+CardControls ImportedCard(const ImportedGoGame& game, const QString& category)
+{
+    CardControls card = ClearedCardIn(category);
+    card.title = game.title;
+    card.date = game.date;
+    card.yobi[0] = game.commentary;
+    card.biko[kPlayer1Field] = game.player1;
+    card.biko[kPlayer2Field] = game.player2;
+    card.biko[kMovesField] = game.moves;
+    return card;
+}
+
+CardControls ImportedCard(const ImportedShogiGame& game, const QString& category)
+{
+    CardControls card = ClearedCardIn(category);
+    card.title = game.title;
+    card.date = game.date;
+    card.biko[kHandicapField] = game.handicap;
+    card.biko[kPlayer1Field] = game.bottomPlayer;
+    card.biko[kPlayer2Field] = game.topPlayer;
+    card.biko[kMovesField] = game.moves;
+    return card;
+}
+
+namespace {
+
+// The whole file, or the message why it cannot be had.
+QString ReadGameFileBytes(const QString& path, QByteArray* bytes)
+{
+    const FileReadResult read = ReadRegularFile(path, kMaxGameFileBytes, bytes);
+    if (read.missing) return GameFileMissingMessage(path);
+    if (read.ok) return QString();
+    const QFileInfo info(path);
+    // Also a file that grows past the limit while it is read.
+    if (info.isFile() && info.size() > kMaxGameFileBytes) {
+        return CannotReadGameFileMessage(path, QStringLiteral("棋譜のファイルとしては大きすぎます"));
+    }
+    return CannotReadGameFileMessage(path, read.reason);
+}
+
+GameFileCard GoCard(const QString& path, const QByteArray& bytes, const QString& category)
+{
+    const ImportedGoGame game = ReadGoGameFile(path, bytes);
+    GameFileCard result;
+    if (!game.problems.isEmpty()) {
+        result.problem = GameFileProblemMessage(game.problems.first(), path);
+        return result;
+    }
+    result.card = ImportedCard(game, category);
+    result.showMoves = game.showMoves;
+    return result;
+}
+
+GameFileCard ShogiCard(const QString& path, const QByteArray& bytes, const QString& category)
+{
+    const ImportedShogiGame game = ReadKif(bytes, path);
+    GameFileCard result;
+    if (!game.ok()) {
+        result.problem = GameFileNamedProblem(path, game.problem);
+        return result;
+    }
+    result.card = ImportedCard(game, category);
+    return result;
+}
+
+GameFileCard Problem(const QString& problem)
+{
+    GameFileCard result;
+    result.problem = problem;
+    return result;
+}
+
+}  // namespace
+
+QString GameFileMissingMessage(const QString& path)
+{
+    return QStringLiteral("ファイル「%1」が見つかりません").arg(path);
+}
+
+QString CannotReadGameFileMessage(const QString& path, const QString& reason)
+{
+    return QStringLiteral("ファイル「%1」を読めません: %2").arg(path, reason);
+}
+
+QString GameFileNamedProblem(const QString& path, const QString& problem)
+{
+    return QStringLiteral("「%1」を読み込めません。%2").arg(FileNameOf(path), problem);
+}
+
+GameFileCard ReadGameFileCard(GameType game, const QString& path, const QString& category)
+{
+    if (game == GameType::Chess) return Problem(kChessNoImportMessage);
+    QByteArray bytes;
+    if (const QString error = ReadGameFileBytes(path, &bytes); !error.isEmpty()) return Problem(error);
+    return game == GameType::Go ? GoCard(path, bytes, category) : ShogiCard(path, bytes, category);
+}
 
 FileDialogRequest ImportFileRequest(GameType game)
 {

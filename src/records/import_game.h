@@ -1,14 +1,60 @@
 #pragma once
-// ImportGameFile: the import command Cmd_Fileimport of the Go and Shogi record windows.
-// The user chooses a game record file; it becomes a fresh card on the screen (not yet
-// stored: the user adds it).
+// Importing game record files: reading a file into the card it gives (the record
+// windows and kvcard import), and the import command of the record windows.
 
-#include "records/record_ui.h"
+#include "boards/game_file.h"
+#include "records/card.h"
+#include "records/game_type.h"
 #include "records/record_window_state.h"
 
 #include <QString>
 
 namespace kv {
+
+// ---- The imported card ------------------------------------------------------
+// An imported game as the card it turns into: a cleared card with the fields the file
+// filled. The record window and kvcard import both build the card this way; the final
+// position is shown on it afterwards.
+
+// Title, date, commentary txt_yobi(0), players Txt_biko(1) "黒" and (2) "白", moves
+// Txt_biko(5). The problems and showMoves are the caller's.
+CardControls ImportedCard(const ImportedGoGame& game, const QString& category);
+// Title, date, handicap Txt_biko(0), bottom player Txt_biko(1), top player
+// Txt_biko(2), moves Txt_biko(5). The problem is the caller's.
+CardControls ImportedCard(const ImportedShogiGame& game, const QString& category);
+
+// ---- Reading a game file ----------------------------------------------------
+// Reading a game record file into the card it gives, for the import command of the
+// record windows and for kvcard import: Go reads SGF or UGI by the file's extension
+// (any other extension reads nothing and gives the title alone), Shogi reads KIF.
+// Reading changes nothing: the caller puts the card in place only when it was read.
+
+// Larger files are no game records; they are refused before they are read.
+inline constexpr qint64 kMaxGameFileBytes = 32 * 1024 * 1024;
+
+struct GameFileCard {
+    CardControls card;       // ImportedCard of the file's game; only when ok()
+    QString problem;         // why the file gives no card, naming the file
+    bool showMoves = false;  // the move list is to be shown to the user (UGI)
+
+    bool ok() const { return problem.isEmpty(); }
+};
+
+// A missing, unreadable or too large file, a reader's problem, and any Chess file are
+// problems. category: the category of the cleared card.
+GameFileCard ReadGameFileCard(GameType game, const QString& path, const QString& category);
+
+QString GameFileMissingMessage(const QString& path);
+QString CannotReadGameFileMessage(const QString& path, const QString& reason);
+// A reader's problem text that does not name the file, with the file's name.
+QString GameFileNamedProblem(const QString& path, const QString& problem);
+// Chess game files are not imported.
+inline const QString kChessNoImportMessage = QStringLiteral("チェスの棋譜は読み込めません");
+
+// ---- The import command -----------------------------------------------------
+// ImportGameFile: the import command Cmd_Fileimport of the Go and Shogi record windows.
+// The user chooses a game record file; it becomes a fresh card on the screen (not yet
+// stored: the user adds it).
 
 inline const QString kGoImportFilter = QStringLiteral(
     "テキスト (*.sgf;*.ugi)|*.sgf;*.ugi|SGFファイル (*.sgf)|*.sgf|UGIファイル (*.ugi)|*.ugi|全て (*.*)|*.*||");

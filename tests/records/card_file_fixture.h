@@ -4,9 +4,8 @@
 
 #include "platform/code_page.h"
 #include "records/card_file.h"
-#include "records/card_line.h"
-#include "records/game_constants.h"
-#include "records/split_card_line.h"
+#include "records/card.h"
+#include "records/game_type.h"
 #include "support/file_bytes.h"
 
 #include <QByteArray>

@@ -1,8 +1,7 @@
 // Show, add, update, delete and clear on a real data file.
 
 #include "records/card_actions.h"
-#include "records/card_filter.h"
-#include "records/record_messages.h"
+#include "records/card_list.h"
 #include "support/record_store_fixture.h"
 
 #include <gtest/gtest.h>

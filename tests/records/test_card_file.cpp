@@ -66,6 +66,50 @@ TEST_F(CardFileTest, CardsStandInDescendingOrderOfTitleAndDate)
     EXPECT_EQ(Titles().mid(0, 3), (QStringList{common + u'c', common + u'a', common + u'b'}));
 }
 
+// The rewrite reads the sort key of each line from its first three fields only. A comma
+// or tab inside quotes, or a doubled quote, is text: the key is the title and date as
+// the whole line gives them, so the new card still goes to its place among them.
+TEST_F(CardFileTest, QuotedSeparatorsInTitleAndDateKeepTheSortOrder)
+{
+    struct Case {
+        const char* name;
+        QList<QByteArray> lines;  // fields 1 .. 3 of the cards after the header
+        QString title, date;      // the new card
+        int inserted;             // its line number
+    };
+    const Case cases[] = {
+        {"comma in the title",
+         {R"("a,b","c","2024/01/03")", R"("a,b","c","2024/01/01")"}, "a,b", "2024/01/02", 3},
+        {"tab in the title",
+         {"\"a\tb\",\"c\",\"2024/01/03\"", "\"a\tb\",\"c\",\"2024/01/01\""}, "a\tb", "2024/01/02", 3},
+        {"comma in the date",
+         {R"("t","c","2024/01/02,b")", R"("t","c","2024/01/02")"}, "t", "2024/01/02,a", 3},
+        {"comma after a doubled quote in the title",
+         {R"("x"",y","c","2024/01/03")", R"("x"",y","c","2024/01/01")"}, "x\",y", "2024/01/02", 3},
+        {"commas after a doubled quote in the title",
+         {R"("a"",,,","c","2024/01/03")", R"("a"",,,","c","2024/01/01")"}, "a\",,,", "2024/01/02", 3},
+        {"doubled quotes and commas in the category",
+         {R"("t","c"",""d","2024/01/03")", R"("t","c"",""d","2024/01/01")"}, "t", "2024/01/02", 3},
+        {"blank after a closing quote",
+         {R"("t" ,"c","2024/01/03")", R"("t" ,"c","2024/01/01")"}, "t", "2024/01/02", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray content = HeaderBytes(game) + "\r\n";
+        for (const QByteArray& line : c.lines) content += line + ",\"\"\r\n";
+        WriteAll(path, content);
+        RewriteRequest request;
+        request.insert = InsertionOf(CardOf(c.title, c.date));
+        const RewriteResult result = kv::RewriteCardFile(path, game, request);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        EXPECT_EQ(result.insertedNumber, c.inserted);
+        const QList<Listed> cards = Cards();
+        ASSERT_EQ(cards.size(), c.lines.size() + 1);
+        EXPECT_EQ(cards.at(0).bytes, c.lines.at(0) + ",\"\"");
+        EXPECT_EQ(cards.at(2).bytes, c.lines.at(1) + ",\"\"");
+    }
+}
+
 TEST_F(CardFileTest, DeletingCardTwoOfThreeKeepsTheHeaderAndTheOtherTwo)
 {
     Add(QStringLiteral("c"));
@@ -134,7 +178,8 @@ TEST_F(CardFileTest, RemovalActsOnlyWhileTheLineIsStillTheExpectedCard)
             const RewriteResult result = kv::RewriteCardFile(path, game, request);
             EXPECT_FALSE(result.ok) << c.name;
             EXPECT_TRUE(result.stale) << c.name;
-            EXPECT_TRUE(result.error.contains(path)) << c.name;
+            // The message the record window shows for a changed file.
+            EXPECT_EQ(result.error, kv::DataFileChangedMessage(path)) << c.name;
             EXPECT_EQ(ReadAll(path), before) << c.name;
         }
     }

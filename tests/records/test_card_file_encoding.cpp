@@ -1,6 +1,6 @@
 #include "card_file_fixture.h"
 
-#include "records/card_file_encoding.h"
+#include "records/card_file.h"
 
 namespace {
 

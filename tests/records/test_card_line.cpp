@@ -1,7 +1,6 @@
-#include "records/card_line.h"
+#include "records/card.h"
 
 #include "platform/code_page.h"
-#include "records/split_card_line.h"
 
 #include <gtest/gtest.h>
 

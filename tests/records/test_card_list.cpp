@@ -1,11 +1,8 @@
 // The card list: the filter's four kinds of entry, the window title, the selection of
 // the loaded card, and the list's keys.
 
-#include "records/card_filter.h"
 #include "records/card_list.h"
-#include "records/split_card_line.h"
-#include "records/list_keys.h"
-#include "records/split_card_line.h"
+#include "records/card.h"
 #include "support/record_store_fixture.h"
 
 #include <gtest/gtest.h>

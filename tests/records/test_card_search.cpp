@@ -1,8 +1,7 @@
 // The search command: passes of the search dialog over the data file.
 
-#include "records/card_filter.h"
-#include "records/card_search.h"
-#include "records/record_messages.h"
+#include "records/card_list.h"
+#include "records/card_actions.h"
 #include "support/record_store_fixture.h"
 
 #include <gtest/gtest.h>

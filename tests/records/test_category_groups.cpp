@@ -1,7 +1,7 @@
 #include "records/category_groups.h"
 
 #include "platform/code_page.h"
-#include "records/game_constants.h"
+#include "records/game_type.h"
 #include "support/file_bytes.h"
 #include "support/program_directory.h"
 #include "support/scripted_dialogs.h"

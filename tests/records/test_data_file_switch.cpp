@@ -1,8 +1,7 @@
 // Opening the data file with the window, and switching to another one.
 
 #include "records/card_actions.h"
-#include "records/record_messages.h"
-#include "records/switch_data_file.h"
+#include "records/record_window_state.h"
 #include "support/record_store_fixture.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,8 @@
 
 #include "boards/positions.h"
 #include "records/card_actions.h"
-#include "records/card_board_fields.h"
-#include "records/card_filter.h"
-#include "records/card_search.h"
+#include "records/card_board.h"
+#include "records/card_list.h"
 #include "support/record_store_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include "boards/positions.h"
 #include "records/card_actions.h"
-#include "records/card_board_fields.h"
-#include "records/card_filter.h"
+#include "records/card_board.h"
+#include "records/card_list.h"
 #include "records/import_game.h"
 #include "support/record_store_fixture.h"
 

@@ -5,21 +5,14 @@
 #include "boards/go.h"
 #include "boards/positions.h"
 #include "boards/shogi.h"
-#include "records/apply_board_edit.h"
-#include "records/card_board_fields.h"
-#include "records/delete_moves.h"
-#include "records/game_board_kind.h"
-#include "records/move_number.h"
-#include "records/recording_messages.h"
-#include "records/show_final_position.h"
-#include "records/stamp_date.h"
-#include "records/toggle_recording.h"
+#include "records/card_board.h"
 #include "support/qt_print.h"
 #include "support/scripted_record_ui.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <tuple>
 
@@ -365,6 +358,130 @@ TEST_F(MoveRecordingTest, TheDateLabelStampsTheDateReplacingItsContent)
     kv::StampDate(state, ui);
     EXPECT_EQ(state.card.date, QStringLiteral("2025/12/31 23:59"));
     EXPECT_EQ(view.log, (QStringList{"card", "card"}));
+}
+
+// The mouse on the board pictures through PressBoard, PressHand, DropOnBoard and
+// DropOnHand, one press or drop per case, for every game.
+TEST_F(MoveRecordingTest, PressesAndDropsEditTheBoardOfEveryGame)
+{
+    using kv::BoardKind;
+    using kv::Drag;
+    using kv::DragSource;
+    using kv::MouseButton;
+    using kv::Side;
+    enum class Do { PressBoard, PressHand, DropOnBoard, DropOnHand };
+    const auto cell = [](BoardKind kind, int c, int r) { return (r - 1) * kv::BoardSize(kind) + c; };
+    const int shogi37 = cell(BoardKind::Shogi, 3, 7);
+    const int chess57 = cell(BoardKind::Chess, 5, 7);
+    const QString shogiStart = kv::ShogiStartPosition();
+    const QString chessStart = kv::ChessStartPosition();
+    // A bottom pawn at 3-7 faced by a top pawn at 3-6 (the top pawn taken from 3-3).
+    const QString shogiFacing = Pieces(BoardKind::Shogi, {{3, 3, "_・"}, {3, 6, "V歩"}});
+    const QString noHand = Hand("");
+    struct Case {
+        const char* name;
+        GameType game;
+        bool recording;
+        QString position, topHand, bottomHand;
+        Do action;
+        int at;                       // board cell, or hand slot
+        MouseButton button;           // presses
+        Side hand;                    // hand presses and hand drops
+        Drag drag;                    // drops
+        std::optional<Drag> started;  // the drag a press returns
+        bool changed;                 // the card changed and the window was told
+        QString moves, newPosition, newTopHand, newBottomHand;
+    };
+    const Case cases[] = {
+        {"Go: the left button places a black stone", GameType::Go, false, GoBoard({}), "", "",
+         Do::PressBoard, cell(BoardKind::Go, 4, 4), MouseButton::Left, Side::Top, {}, std::nullopt, true,
+         "", GoBoard({{4, 4, 'B'}}), "", ""},
+        {"Go: the left button removes a black stone", GameType::Go, false, GoBoard({{4, 4, 'B'}}), "", "",
+         Do::PressBoard, cell(BoardKind::Go, 4, 4), MouseButton::Left, Side::Top, {}, std::nullopt, true,
+         "", GoBoard({}), "", ""},
+        {"Go: the other button places a white stone", GameType::Go, false, GoBoard({}), "", "",
+         Do::PressBoard, cell(BoardKind::Go, 1, 19), MouseButton::Other, Side::Top, {}, std::nullopt, true,
+         "", GoBoard({{1, 19, 'W'}}), "", ""},
+        {"Go: recording stores the stone as an entry", GameType::Go, true, GoBoard({}), "", "",
+         Do::PressBoard, cell(BoardKind::Go, 4, 4), MouseButton::Other, Side::Top, {}, std::nullopt, true,
+         "Bdd", GoBoard({{4, 4, 'B'}}), "", ""},
+        {"Go: an occupied point while recording is refused", GameType::Go, true, GoBoard({{4, 4, 'W'}}), "",
+         "", Do::PressBoard, cell(BoardKind::Go, 4, 4), MouseButton::Left, Side::Top, {}, std::nullopt,
+         false, "", GoBoard({{4, 4, 'W'}}), "", ""},
+        {"Go: no drop", GameType::Go, false, GoBoard({}), "", "", Do::DropOnBoard, 1, MouseButton::Left,
+         Side::Top, {DragSource::Board, 2}, std::nullopt, false, "", GoBoard({}), "", ""},
+        {"Shogi: the left button starts a drag", GameType::Shogi, false, shogiStart, noHand, noHand,
+         Do::PressBoard, shogi37, MouseButton::Left, Side::Top, {}, Drag{DragSource::Board, shogi37}, false,
+         "", shogiStart, noHand, noHand},
+        {"Shogi: the other button turns the piece over", GameType::Shogi, false, shogiStart, noHand, noHand,
+         Do::PressBoard, shogi37, MouseButton::Other, Side::Top, {}, std::nullopt, true, "",
+         Pieces(BoardKind::Shogi, {{3, 7, "Aと"}}), noHand, noHand},
+        {"Shogi: a move", GameType::Shogi, false, shogiStart, noHand, noHand, Do::DropOnBoard,
+         cell(BoardKind::Shogi, 3, 6), MouseButton::Left, Side::Top, {DragSource::Board, shogi37},
+         std::nullopt, true, "", Pieces(BoardKind::Shogi, {{3, 7, "_・"}, {3, 6, "A歩"}}), noHand, noHand},
+        {"Shogi: a recorded move", GameType::Shogi, true, shogiStart, noHand, noHand, Do::DropOnBoard,
+         cell(BoardKind::Shogi, 3, 6), MouseButton::Left, Side::Top, {DragSource::Board, shogi37},
+         std::nullopt, true, "A歩3637", Pieces(BoardKind::Shogi, {{3, 7, "_・"}, {3, 6, "A歩"}}), noHand,
+         noHand},
+        {"Shogi: a capture goes into the mover's hand", GameType::Shogi, false, shogiFacing, noHand, noHand,
+         Do::DropOnBoard, cell(BoardKind::Shogi, 3, 6), MouseButton::Left, Side::Top,
+         {DragSource::Board, shogi37}, std::nullopt, true, "",
+         Pieces(BoardKind::Shogi, {{3, 3, "_・"}, {3, 7, "_・"}, {3, 6, "A歩"}}), noHand, Hand("歩")},
+        {"Shogi: a press on a hand starts a drag", GameType::Shogi, false, shogiStart, noHand, Hand("金"),
+         Do::PressHand, 1, MouseButton::Other, Side::Bottom, {}, Drag{DragSource::BottomHand, 1}, false, "",
+         shogiStart, noHand, Hand("金")},
+        {"Shogi: a press on a free slot starts nothing", GameType::Shogi, false, shogiStart, noHand,
+         Hand("金"), Do::PressHand, 2, MouseButton::Left, Side::Bottom, {}, std::nullopt, false, "",
+         shogiStart, noHand, Hand("金")},
+        {"Shogi: a drop from a hand", GameType::Shogi, false, shogiStart, noHand, Hand("金"),
+         Do::DropOnBoard, cell(BoardKind::Shogi, 5, 5), MouseButton::Left, Side::Top,
+         {DragSource::BottomHand, 1}, std::nullopt, true, "",
+         Pieces(BoardKind::Shogi, {{5, 5, "A金"}}), noHand, noHand},
+        {"Shogi: a drop from a hand onto a piece is refused", GameType::Shogi, false, shogiStart, noHand,
+         Hand("金"), Do::DropOnBoard, shogi37, MouseButton::Left, Side::Top, {DragSource::BottomHand, 1},
+         std::nullopt, false, "", shogiStart, noHand, Hand("金")},
+        {"Shogi: a piece dropped on a hand", GameType::Shogi, false, shogiStart, noHand, noHand,
+         Do::DropOnHand, 0, MouseButton::Left, Side::Top, {DragSource::Board, shogi37}, std::nullopt, true,
+         "", Pieces(BoardKind::Shogi, {{3, 7, "_・"}}), Hand("歩"), noHand},
+        {"Chess: the left button starts a drag", GameType::Chess, false, chessStart, "", "",
+         Do::PressBoard, chess57, MouseButton::Left, Side::Top, {}, Drag{DragSource::Board, chess57}, false,
+         "", chessStart, "", ""},
+        {"Chess: the other button does nothing", GameType::Chess, false, chessStart, "", "",
+         Do::PressBoard, chess57, MouseButton::Other, Side::Top, {}, std::nullopt, false, "", chessStart, "",
+         ""},
+        {"Chess: a move", GameType::Chess, false, chessStart, "", "", Do::DropOnBoard,
+         cell(BoardKind::Chess, 5, 5), MouseButton::Left, Side::Top, {DragSource::Board, chess57},
+         std::nullopt, true, "", Pieces(BoardKind::Chess, {{5, 7, "_・"}, {5, 5, "A兵"}}), "", ""},
+        {"Chess: a capture replaces the piece", GameType::Chess, false, chessStart, "", "", Do::DropOnBoard,
+         cell(BoardKind::Chess, 5, 2), MouseButton::Left, Side::Top, {DragSource::Board, chess57},
+         std::nullopt, true, "", Pieces(BoardKind::Chess, {{5, 7, "_・"}, {5, 2, "A兵"}}), "", ""},
+        {"Chess: no hands", GameType::Chess, false, chessStart, "", "", Do::PressHand, 1, MouseButton::Left,
+         Side::Top, {}, std::nullopt, false, "", chessStart, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = {};
+        view.log.clear();
+        Card(c.game, "", c.position);
+        state.card.biko[kTop] = c.topHand;
+        state.card.biko[kBottom] = c.bottomHand;
+        state.recording.on = c.recording;
+        std::optional<Drag> started;
+        switch (c.action) {
+        case Do::PressBoard: started = kv::PressBoard(state, c.at, c.button, ui); break;
+        case Do::PressHand: started = kv::PressHand(state, c.hand, c.at); break;
+        case Do::DropOnBoard: EXPECT_EQ(kv::DropOnBoard(state, c.drag, c.at, ui), c.changed); break;
+        case Do::DropOnHand: kv::DropOnHand(state, c.hand, c.drag, ui); break;
+        }
+        EXPECT_EQ(started, c.started);
+        EXPECT_EQ(state.card.biko[kMoves], c.moves);
+        EXPECT_EQ(state.card.biko[kPosition], c.newPosition);
+        EXPECT_EQ(state.card.biko[kTop], c.newTopHand);
+        EXPECT_EQ(state.card.biko[kBottom], c.newBottomHand);
+        EXPECT_EQ(state.recording.slider, (SliderState{c.moves.isEmpty() ? 0 : 1, c.moves.isEmpty() ? 0 : 1}));
+        const QStringList told = c.changed ? QStringList{"busy", "card", "board", "idle"} : QStringList();
+        EXPECT_EQ(view.log, told);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // The fixed lists and texts a record window sets up when it opens.
 
 #include "print/print_selection.h"
-#include "records/game_constants.h"
-#include "records/ime_modes.h"
-#include "records/split_card_line.h"
+#include "records/game_type.h"
+#include "records/card.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "records/split_card_line.h"
+#include "records/card.h"
 
 #include <gtest/gtest.h>
 

@@ -14,10 +14,9 @@
 #include "platform/settings_file.h"
 #include "platform/startup.h"
 #include "records/card_actions.h"
-#include "records/card_board_fields.h"
-#include "records/game_constants.h"
+#include "records/card_board.h"
+#include "records/game_type.h"
 #include "records/gui/record_window.h"
-#include "records/record_messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "records/gui/board_drag.h"
 #include "records/gui/board_picture.h"
 #include "records/gui/record_window.h"
-#include "records/recording_messages.h"
+#include "records/card_board.h"
 
 #include <QDir>
 #include <QDropEvent>

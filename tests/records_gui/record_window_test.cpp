@@ -3,7 +3,7 @@
 
 #include "platform/settings_file.h"
 #include "platform/startup.h"
-#include "records/game_constants.h"
+#include "records/game_type.h"
 #include "records/gui/record_layout.h"
 #include "records/gui/record_window.h"
 #include "records/gui/record_window_factory.h"

@@ -1,7 +1,7 @@
 #include "support/card_lines.h"
 
 #include "platform/code_page.h"
-#include "records/game_constants.h"
+#include "records/game_type.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // A record window for core tests: scripted dialogs, a view that logs what the actions
 // tell the window, and a fixed clock.
 
-#include "records/record_ui.h"
+#include "records/record_window_state.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "records/gui/ime_hints.h"
 
-#include "records/ime_modes.h"
+#include "records/game_type.h"
 
 namespace kv {
 

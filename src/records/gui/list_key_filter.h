@@ -3,7 +3,7 @@
 // press of the list is handed to onKey, and the list box sees it only when onKey
 // returns false.
 
-#include "records/list_keys.h"
+#include "records/card_list.h"
 
 #include <QObject>
 

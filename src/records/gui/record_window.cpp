@@ -3,13 +3,12 @@
 #include "print/print_selection.h"
 #include "records/card_list.h"
 #include "records/category_groups.h"
-#include "records/game_constants.h"
+#include "records/game_type.h"
 #include "records/gui/control_factory.h"
 #include "records/gui/ime_hints.h"
 #include "records/gui/record_layout.h"
 #include "records/gui/record_pictures.h"
-#include "records/ime_modes.h"
-#include "records/record_store_open.h"
+#include "records/record_window_state.h"
 
 #include <QApplication>
 #include <QComboBox>

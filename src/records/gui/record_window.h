@@ -15,8 +15,7 @@
 #include "records/gui/layout_scale.h"
 #include "records/gui/pointer_while_asking.h"
 #include "records/gui/record_window_context.h"
-#include "records/list_keys.h"
-#include "records/record_ui.h"
+#include "records/card_list.h"
 #include "records/record_window_state.h"
 
 #include <QFont>

@@ -3,18 +3,9 @@
 // deletes the moves and the date label. The core decides every edit; the window turns
 // pointer events into cells and shows the outcome.
 
-#include "boards/chess.h"
-#include "boards/go.h"
 #include "boards/positions.h"
 #include "boards/shogi.h"
-#include "records/apply_board_edit.h"
-#include "records/card_board_fields.h"
-#include "records/delete_moves.h"
-#include "records/game_board_kind.h"
-#include "records/move_number.h"
-#include "records/show_final_position.h"
-#include "records/stamp_date.h"
-#include "records/toggle_recording.h"
+#include "records/card_board.h"
 #include "records/gui/board_drag.h"
 #include "records/gui/board_painting.h"
 #include "records/gui/board_picture.h"
@@ -195,22 +186,7 @@ void RecordWindow::BoardPressed(Qt::MouseButton button, QPointF at)
         const std::optional<int> cell = CellNumberAt(at.x(), at.y(), inner.width(), inner.height(),
                                                      BoardSize(BoardKindOf(game_)));
         if (!cell) return;
-        const BoardFields fields = BoardFieldsOf(state_.card);
-        switch (game_) {
-        case GameType::Go:
-            if (const auto edit = GoClick(fields, *cell, ButtonOf(button), state_.recording.on,
-                                          state_.recording.slider.value)) {
-                ApplyBoardEdit(state_, *edit, ui_);
-            }
-            break;
-        case GameType::Shogi: {
-            const BoardPress press = ShogiBoardPress(fields, *cell, ButtonOf(button));
-            if (press.changed) ApplyBoardEdit(state_, BoardEdit{*press.changed, QString()}, ui_);
-            drag = press.drag;
-            break;
-        }
-        case GameType::Chess: drag = ChessBoardPress(fields, *cell, ButtonOf(button)); break;
-        }
+        drag = PressBoard(state_, *cell, ButtonOf(button), ui_);
     }
     // After the bracket: a disabled window takes no drop.
     if (drag) StartPieceDrag(*drag);
@@ -226,7 +202,7 @@ void RecordWindow::HandPressed(Side hand, Qt::MouseButton /*button*/, QPointF at
         const std::optional<int> slot = HandSlotAt(at.x(), at.y(), inner.width(), inner.height());
         if (!slot) return;
         // Every button drags from a hand.
-        drag = ShogiHandPress(BoardFieldsOf(state_.card), hand, *slot);
+        drag = PressHand(state_, hand, *slot);
     }
     if (drag) StartPieceDrag(*drag);
 }
@@ -241,11 +217,7 @@ void RecordWindow::BoardDropped(const QMimeData* data, QPointF at)
     const std::optional<int> target = CellNumberAt(at.x(), at.y(), inner.width(), inner.height(),
                                                    BoardSize(BoardKindOf(game_)));
     if (!target) return;
-    const BoardFields fields = BoardFieldsOf(state_.card);
-    const std::optional<BoardEdit> edit = game_ == GameType::Shogi
-                                              ? ShogiDropOnBoard(fields, *drag, *target)
-                                              : ChessDropOnBoard(fields, *drag, *target);
-    if (edit) ApplyBoardEdit(state_, *edit, ui_);
+    DropOnBoard(state_, *drag, *target, ui_);
 }
 
 void RecordWindow::HandDropped(Side hand, const QMimeData* data)
@@ -254,9 +226,7 @@ void RecordWindow::HandDropped(Side hand, const QMimeData* data)
     if (!drag) return;
     BusyScope busy(*this);
     TakeWidgets();
-    // Never recorded: the edit has no entry.
-    ApplyBoardEdit(state_, BoardEdit{ShogiDropOnHand(BoardFieldsOf(state_.card), hand, *drag), QString()},
-                   ui_);
+    DropOnHand(state_, hand, *drag, ui_);
 }
 
 void RecordWindow::StartPieceDrag(const Drag& drag)

@@ -3,12 +3,11 @@
 
 #include "records/card_actions.h"
 #include "records/card_list.h"
-#include "records/card_search.h"
 #include "records/gui/card_list_widget.h"
 #include "records/gui/list_key_filter.h"
 #include "records/gui/record_window.h"
 #include "records/import_game.h"
-#include "records/switch_data_file.h"
+#include "records/record_window_state.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,14 +1,77 @@
-#include "records/card_line.h"
+#include "records/card.h"
 
 #include "platform/code_page.h"
 #include "platform/numeric_text.h"
 #include "platform/text_lines.h"
+#include "records/record_window_state.h"
+
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <limits>
 
 namespace kv {
+
+namespace {
+
+bool IsControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+void DropTrailingBlanks(QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' ')) --end;
+    text.truncate(end);
+}
+
+}  // namespace
+
+QStringList SplitLeadingFields(const QString& line, qsizetype count)
+{
+    QStringList fields;
+    if (count <= 0) return fields;
+    QString current;
+    bool quoted = false;
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char(',') || c == QLatin1Char('\t')) {
+            if (quoted) {
+                current.append(c);
+            } else {
+                fields.append(current);
+                if (fields.size() == count) return fields;
+                current.clear();
+            }
+        } else if (c == QLatin1Char('"')) {
+            if (!quoted) {
+                quoted = true;
+                DropTrailingBlanks(current);
+            } else if (i + 1 == n) {
+                quoted = false;
+            } else if (line.at(i + 1) == QLatin1Char('"')) {
+                current.append(c);
+                ++i;
+            } else {
+                quoted = false;
+                while (i + 1 < n && line.at(i + 1) == QLatin1Char(' ')) ++i;
+            }
+        } else if (!IsControl(c)) {
+            current.append(c);
+        }
+    }
+    fields.append(current);
+    return fields;
+}
+
+QStringList SplitCardLine(const QString& line)
+{
+    return SplitLeadingFields(line, std::numeric_limits<qsizetype>::max());
+}
 
 namespace {
 
@@ -194,6 +257,49 @@ QByteArray CardSortKey(const QString& title, const QString& date)
     char* end = PutKeyPart(PutKeyPart(key.data(), title), date);
     key.truncate(end - key.constData());
     return key;
+}
+
+namespace {
+constexpr size_t kSeed = 0x6b7663617264u;  // fixed: never the per-process QHash seed
+}
+
+quint64 CardLineHash(const QByteArray& lineBytes)
+{
+    static_assert(sizeof(size_t) == 8, "the list keeps 64-bit line hashes");
+    return static_cast<quint64>(qHashBits(lineBytes.constData(), static_cast<size_t>(lineBytes.size()), kSeed));
+}
+
+QString DateStampText(const QDateTime& when)
+{
+    return when.toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+}
+
+CardLineLookup ReadCardLineAt(const QString& path, int number)
+{
+    CardLineLookup lookup;
+    lookup.error = ReadCardLines(path, [&](const CardFileLine& line) {
+        if (line.number != number) return true;
+        lookup.found = true;
+        lookup.line = line;
+        return false;
+    });
+    if (!lookup.error.isEmpty()) lookup.found = false;
+    return lookup;
+}
+
+void LoadCardLine(RecordWindowState& state, const CardFileLine& line)
+{
+    LoadedCard loaded = CardFromFields(SplitCardLine(line.text));
+    const QString category = loaded.card.category.trimmed();
+    const bool listed = std::any_of(state.categoryEntries.cbegin(), state.categoryEntries.cend(),
+                                    [&](const QString& entry) { return entry.trimmed() == category; });
+    if (!listed) state.categoryEntries.append(category);
+    loaded.card.category = category;
+
+    state.card = loaded.card;
+    state.furtherFields = loaded.furtherFields;
+    state.cardNumber = line.number;
+    state.loadedLineBytes = line.bytes;
 }
 
 }  // namespace kv

@@ -1,0 +1,67 @@
+#include "records/record_window_state.h"
+
+#include "platform/paths.h"
+#include "records/card_file.h"
+#include "records/card_list.h"
+
+namespace kv {
+
+QString MoveSliderName(GameType game)
+{
+    return game == GameType::Shogi ? QStringLiteral("HScroll1") : QStringLiteral("VScroll1");
+}
+
+int BlinkInterval(const MoveRecording& recording)
+{
+    return recording.on ? kRecordingBlinkInterval : 0;
+}
+
+void BlinkRecordButton(MoveRecording& recording)
+{
+    if (!recording.on) return;
+    if (recording.blinkPhase == 1) {
+        recording.buttonPicture = kRecordingPicture;
+        recording.blinkPhase = 0;
+    } else {
+        recording.buttonPicture = kRecordingBlinkPicture;
+        recording.blinkPhase = 1;
+    }
+}
+
+bool OpenRecordStore(RecordWindowState& state, AppEnvironment& env, const QDate& today,
+                     UserDialogs& dialogs)
+{
+    state.cardNumber = -1;
+    state.loadedLineBytes.clear();
+    state.dataFilePath = DataFilePath(*env.settings, state.game, env.programDirectory);
+    const QString error = PrepareDataFile(state.dataFilePath, state.game, env.backupDirectory, today);
+    if (error.isEmpty()) return true;
+    dialogs.Inform(error, kStyleExclamation);
+    return false;
+}
+
+bool SwitchDataFile(RecordWindowState& state, AppEnvironment& env, RecordUi& ui)
+{
+    FileDialogRequest request;
+    request.open = true;
+    request.initialDirectory = env.programDirectory;
+    request.title = state.windowTitle;
+    request.filter = kDataFileFilter;
+    request.filterIndex = 1;
+    const QString path = ui.dialogs.ChooseFile(request);
+    if (path.isEmpty() || FileExists(path).isEmpty()) return false;
+
+    BusyScope busy(ui.view);
+    if (!env.settings->WriteSetting(NamesOf(state.game).section, QStringLiteral("FILE"), path)) {
+        ui.dialogs.Inform(env.settings->LastError(), kStyleExclamation);
+        return false;
+    }
+    state.dataFilePath = path;
+    // The loaded card's number means a line of the old file.
+    state.cardNumber = -1;
+    state.loadedLineBytes.clear();
+    FillCardList(state, ui);
+    return true;
+}
+
+}  // namespace kv
