@@ -34,7 +34,7 @@ QString GeneratedKif()
         "# ---- 棋譜ファイル ----\r\n開始日時：2024/03/09(土) 13:30:00\r\n手合割：平手\r\n"
         "先手：山田\r\n後手：佐藤\r\n手数----指手---------消費時間--\r\n");
     for (int n = 1; n <= kMoves; ++n) {
-        const auto pick = [&random](const QString& from) { return from[random() % from.size()]; };
+        const auto pick = [&random](const QString& from) { return from[static_cast<qsizetype>(random() % static_cast<quint64>(from.size()))]; };
         QString square = QString(pick(files)) + pick(ranks);
         if (random() % 5 == 0) square = QStringLiteral("同　");
         QString move = square + pick(pieces);

@@ -77,14 +77,14 @@ ImportedGoGame ReadUgi(QByteArrayView bytes, const QString& title)
             inData = true;
         } else if (inData) {
             if (const std::optional<QString> entry = UgiMoveEntry(line)) game.moves += *entry;
-        } else if (auto v = HeaderValue(line, u"Title=")) {
-            game.title = *v;
-        } else if (auto v = HeaderValue(line, u"Date=")) {
-            game.date = *v;
-        } else if (auto v = HeaderValue(line, u"PlayerW=")) {
-            game.player1 = *v;
-        } else if (auto v = HeaderValue(line, u"PlayerB=")) {
-            game.player2 = *v;
+        } else if (auto name = HeaderValue(line, u"Title=")) {
+            game.title = *name;
+        } else if (auto date = HeaderValue(line, u"Date=")) {
+            game.date = *date;
+        } else if (auto white = HeaderValue(line, u"PlayerW=")) {
+            game.player1 = *white;
+        } else if (auto black = HeaderValue(line, u"PlayerB=")) {
+            game.player2 = *black;
         }
     }
     if (inData) {

@@ -57,7 +57,7 @@ SearchDialog::SearchDialog(const QString& searchText, QWidget* parent)
                                     QRect(3480, 720, 1245, 345));
 
     for (int i = 0; i < int(searchButtons.size()); ++i) {
-        connect(searchButtons[i], &QPushButton::clicked, this, [this, i] {
+        connect(searchButtons[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] {
             command_ = i;
             accept();
         });

@@ -96,7 +96,7 @@ TEST(BoardOnCard, GamesTheirBoardsSlidersAndTheFourFields)
     EXPECT_EQ(kv::MoveSliderName(GameType::Chess), QStringLiteral("VScroll1"));
 
     kv::CardControls card;
-    for (int i = 0; i < kv::kGameFieldCount; ++i) card.biko[i] = QStringLiteral("b%1").arg(i);
+    for (int i = 0; i < kv::kGameFieldCount; ++i) card.biko[static_cast<std::size_t>(i)] = QStringLiteral("b%1").arg(i);
     EXPECT_EQ(kv::BoardFieldsOf(card), (kv::BoardFields{"b5", "b6", "b7", "b8"}));
     kv::CardControls filled;
     kv::FillEmptyBoardFields(filled, GameType::Shogi);

@@ -249,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(side->currentIndex(), 0);
 
         side->setCurrentIndex(1);
-        type->setCurrentIndex(types.size() - 1);
+        type->setCurrentIndex(static_cast<int>(types.size()) - 1);
         QCOMPARE(side->currentIndex(), types.size() > 1 ? 0 : 1);
     }
 
@@ -311,7 +311,7 @@ private Q_SLOTS:
         card.yobi = {QStringLiteral("一行目\r\n二行目\r\n\r\n"), QStringLiteral("pic/a.png"),
                      QStringLiteral("b.txt")};
         for (int i = 0; i < kv::kGameFieldCount; ++i)
-            card.biko[i] = QStringLiteral("備考%1").arg(i);
+            card.biko[static_cast<std::size_t>(i)] = QStringLiteral("備考%1").arg(i);
         card.biko[5] = QString(40000, QLatin1Char('a'));  // a long move list
         card.biko[8] = QString(361, QLatin1Char('_'));
 

@@ -17,8 +17,8 @@ namespace kv::test {
 
 struct RecordedMessage {
     RecordedMessage() = default;
-    RecordedMessage(QString message, int style, QString title = {})
-        : message(std::move(message)), style(style), title(std::move(title))
+    RecordedMessage(QString text, int messageStyle, QString messageTitle = {})
+        : message(std::move(text)), style(messageStyle), title(std::move(messageTitle))
     {
     }
 

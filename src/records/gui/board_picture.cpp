@@ -74,9 +74,9 @@ void BoardPicture::mousePressEvent(QMouseEvent* event)
     Q_EMIT Pressed(event->button(), ToInner(event->position()));
 }
 
-bool BoardPicture::Accepts(const QMimeData* data) const
+bool BoardPicture::Accepts(const QMimeData* mime) const
 {
-    return data && accepts_ && accepts_(*data);
+    return mime && accepts_ && accepts_(*mime);
 }
 
 bool BoardPicture::TakeDrop(QDropEvent* event) const
@@ -105,10 +105,10 @@ void BoardPicture::dropEvent(QDropEvent* event)
     if (TakeDrop(event)) Q_EMIT Dropped(event->mimeData(), ToInner(event->position()));
 }
 
-void BoardPicture::StartDrag(std::unique_ptr<QMimeData> data, const QPixmap& image)
+void BoardPicture::StartDrag(std::unique_ptr<QMimeData> mime, const QPixmap& image)
 {
     auto* drag = new QDrag(this);
-    drag->setMimeData(data.release());
+    drag->setMimeData(mime.release());
     if (!image.isNull()) {
         drag->setPixmap(image);
         drag->setHotSpot(QPoint(image.width() / 2, image.height() / 2));

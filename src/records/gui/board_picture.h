@@ -23,7 +23,7 @@ class BoardPicture : public QWidget {
 public:
     // Paints the whole picture; the painter is in the picture's own units.
     using Drawing = std::function<void(QPainter& painter, const QSizeF& inner)>;
-    using DropFilter = std::function<bool(const QMimeData& data)>;
+    using DropFilter = std::function<bool(const QMimeData& mime)>;
 
     explicit BoardPicture(QWidget* parent = nullptr);
 
@@ -42,13 +42,13 @@ public:
 
     // Drags the data from this picture until it is dropped or given up (a nested event
     // loop); the image follows the pointer.
-    void StartDrag(std::unique_ptr<QMimeData> data, const QPixmap& image);
+    void StartDrag(std::unique_ptr<QMimeData> mime, const QPixmap& image);
 
 Q_SIGNALS:
     // A mouse button went down on the picture, at `inner` in the picture's units.
     void Pressed(Qt::MouseButton button, QPointF inner);
     // A drag that the drop filter accepts was dropped at `inner`.
-    void Dropped(const QMimeData* data, QPointF inner);
+    void Dropped(const QMimeData* mime, QPointF inner);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,7 +59,7 @@ protected:
 
 private:
     QRectF InnerRect() const;
-    bool Accepts(const QMimeData* data) const;
+    bool Accepts(const QMimeData* mime) const;
     // Accepts the event as a move when the filter takes its data, else ignores it.
     bool TakeDrop(QDropEvent* event) const;
 

@@ -120,8 +120,8 @@ private:
     void ShowRecordButton();
     void BoardPressed(Qt::MouseButton button, QPointF at);
     void HandPressed(Side hand, Qt::MouseButton button, QPointF at);
-    void BoardDropped(const QMimeData* data, QPointF at);
-    void HandDropped(Side hand, const QMimeData* data);
+    void BoardDropped(const QMimeData* mime, QPointF at);
+    void HandDropped(Side hand, const QMimeData* mime);
     void StartPieceDrag(const Drag& drag);
     void SliderChanged(int value);
     void SliderScrolled(int position);

@@ -56,7 +56,7 @@ void RecordWindow::ConnectBoard()
     timer1_->setObjectName(QStringLiteral("Timer1"));
     connect(timer1_, &QTimer::timeout, this, &RecordWindow::BlinkTick);
 
-    const auto ownDrag = [this](const QMimeData& data) { return BoardDragOf(data, this).has_value(); };
+    const auto ownDrag = [this](const QMimeData& mime) { return BoardDragOf(mime, this).has_value(); };
     BoardPicture* board = Picture(kBoardPicture);
     board->SetInnerSize(twips_.value(kBoardPicture).size());
     connect(board, &BoardPicture::Pressed, this, &RecordWindow::BoardPressed);
@@ -72,7 +72,7 @@ void RecordWindow::ConnectBoard()
             connect(hand, &BoardPicture::Pressed, this,
                     [this, side](Qt::MouseButton button, QPointF at) { HandPressed(side, button, at); });
             connect(hand, &BoardPicture::Dropped, this,
-                    [this, side](const QMimeData* data, QPointF) { HandDropped(side, data); });
+                    [this, side](const QMimeData* mime, QPointF) { HandDropped(side, mime); });
         }
     }
 
@@ -103,14 +103,14 @@ void RecordWindow::ShowOpeningBoard()
 void RecordWindow::TakeBoardFields()
 {
     for (int field = kMovesField; field <= kPositionField; ++field) {
-        state_.card.biko[field] = ControlAs<QLineEdit>(FieldName(field))->text();
+        state_.card.biko[static_cast<std::size_t>(field)] = ControlAs<QLineEdit>(FieldName(field))->text();
     }
 }
 
 void RecordWindow::ShowBoardFields()
 {
     for (int field = kMovesField; field <= kPositionField; ++field) {
-        ControlAs<QLineEdit>(FieldName(field))->setText(state_.card.biko[field]);
+        ControlAs<QLineEdit>(FieldName(field))->setText(state_.card.biko[static_cast<std::size_t>(field)]);
     }
 }
 
@@ -207,9 +207,9 @@ void RecordWindow::HandPressed(Side hand, Qt::MouseButton /*button*/, QPointF at
     if (drag) StartPieceDrag(*drag);
 }
 
-void RecordWindow::BoardDropped(const QMimeData* data, QPointF at)
+void RecordWindow::BoardDropped(const QMimeData* mime, QPointF at)
 {
-    const std::optional<Drag> drag = BoardDragOf(*data, this);
+    const std::optional<Drag> drag = BoardDragOf(*mime, this);
     if (!drag) return;
     BusyScope busy(*this);
     TakeWidgets();
@@ -220,9 +220,9 @@ void RecordWindow::BoardDropped(const QMimeData* data, QPointF at)
     DropOnBoard(state_, *drag, *target, ui_);
 }
 
-void RecordWindow::HandDropped(Side hand, const QMimeData* data)
+void RecordWindow::HandDropped(Side hand, const QMimeData* mime)
 {
-    const std::optional<Drag> drag = BoardDragOf(*data, this);
+    const std::optional<Drag> drag = BoardDragOf(*mime, this);
     if (!drag) return;
     BusyScope busy(*this);
     TakeWidgets();
