@@ -165,10 +165,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::RewriteRequest request;
     kv::CardControls card = kv::ClearedCard();
     if (count > 0) {
-        const kv::CardFileLine& removed = stored.cards.at(static_cast<qsizetype>(size % count));
+        const kv::CardFileLine& removed = stored.cards.at(static_cast<qsizetype>(size % static_cast<std::size_t>(count)));
         request.removeLine = removed.number;
         request.expectedBytes = removed.bytes;
-        card = kv::CardFromFields(kv::SplitCardLine(stored.cards.at(static_cast<qsizetype>((size / 3) % count)).text)).card;
+        card = kv::CardFromFields(kv::SplitCardLine(stored.cards.at(static_cast<qsizetype>((size / 3) % static_cast<std::size_t>(count))).text)).card;
     }
     request.insert = kv::CardInsertion{kv::CardLineText(card, {}), card.title, card.date};
     CheckRewrite(path, bytes, stored, request);

@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Writes of names and values taken from the file.
     qsizetype writes = 0;
     for (qsizetype i = 0; i < sections.size() && writes < kMaxWrites; ++i) {
-        const QString& key = keys[(i + size) % keys.size()];
+        const QString& key = keys[(i + static_cast<qsizetype>(size % static_cast<std::size_t>(keys.size()))) % keys.size()];
         const QString value = doc.Lines().isEmpty()
                                   ? QStringLiteral("値")
                                   : kv::DecodeCp932(doc.Lines()[i % doc.Lines().size()]);

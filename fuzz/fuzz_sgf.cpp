@@ -1,8 +1,9 @@
 // SGF files of any bytes: nothing crashes, every move entry is three characters
 // starting with B or W, the tree reader, which keeps its nesting on a stack of its own
 // and skips line breaks as it goes, gives exactly the leaf variations and fields of a
-// plain recursive reading of the text with its line breaks removed, and reading the
-// bytes as UTF-8 directly gives what reading their decoded text gives.
+// plain recursive reading of the text with its line breaks removed (for inputs nested at
+// most kMaxRecursiveDepth deep), and reading the bytes as UTF-8 directly gives what
+// reading their decoded text gives.
 
 #include "fuzz_check.h"
 #include "boards/game_file.h"
@@ -22,12 +23,18 @@
 namespace {
 
 
+// Deepest nesting of trees the recursive reading follows. Deeper inputs are still read by
+// the program's reader (which keeps its own stack) and checked for everything else; only
+// the comparison with the recursive reading is left out, whose stack would not take them.
+constexpr int kMaxRecursiveDepth = 500;
+
 // The reading as first written: one call per parenthesised tree, the prefix passed down.
 struct Recursive {
     QString text;
     qsizetype pos = 0;
     QStringList variations;
     kv::ImportedGoGame game;
+    bool tooDeep = false;
 
     QChar At(qsizetype i) const { return i < text.size() ? text[i] : QChar(); }
 
@@ -55,8 +62,12 @@ struct Recursive {
         }
     }
 
-    void Sequence(const QString& prefix)
+    void Sequence(const QString& prefix, int depth = 0)
     {
+        if (depth > kMaxRecursiveDepth) {
+            tooDeep = true;
+            return;
+        }
         QString moves;
         bool subtree = false;
         while (pos < text.size()) {
@@ -65,7 +76,8 @@ struct Recursive {
             const QChar c3 = At(pos + 2);
             ++pos;
             if (c1 == u'(') {
-                Sequence(prefix + moves);
+                Sequence(prefix + moves, depth + 1);
+                if (tooDeep) return;
                 subtree = true;
             } else if (c1 == u')') {
                 if (!subtree) variations.append(prefix + moves);
@@ -105,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KV_CHECK(game.moves.isEmpty() || replayed.position.size() == 19 * 19);
 
     // The text as it stands, control characters and all, against the recursive reading
-    // (kept to inputs whose depth the recursion can take).
+    // (kept to inputs of a size and a depth the recursion can take).
     if (size > 16384) return 0;
     const QString text = (size > 0 && (data[0] & 1)) ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
     kv::ImportedGoGame fields;
@@ -113,9 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Recursive recursive;
     recursive.text = QString(text).remove(u'\r').remove(u'\n');
     recursive.Sequence(QString());
-    KV_CHECK(reading.leaves == recursive.variations);
-    KV_CHECK(reading.leafCount == recursive.variations.size());
-    KV_CHECK(fields == recursive.game);
+    if (!recursive.tooDeep) {
+        KV_CHECK(reading.leaves == recursive.variations);
+        KV_CHECK(reading.leafCount == recursive.variations.size());
+        KV_CHECK(fields == recursive.game);
+    }
     for (const QString& leaf : reading.leaves) CheckEntries(leaf);
 
     QStringDecoder keepMark(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
