@@ -62,7 +62,7 @@ constexpr std::array<Bucket, kBuckets> kTable = MakeTable();
 
 QChar KifPieceGlyph(QChar name, Side side)
 {
-    const Bucket& bucket = kTable[name.unicode() % kBuckets];
+    const Bucket& bucket = kTable[static_cast<std::size_t>(name.unicode() % kBuckets)];
     if (bucket.glyph == 0 || bucket.name != name.unicode()) return QChar();
     if (bucket.glyph == kEitherKing) return side == Side::Top ? kTopKing : kBottomKing;
     return QChar(bucket.glyph);

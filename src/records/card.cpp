@@ -157,7 +157,7 @@ char* PutCp932(char* out, char16_t c)
         const QByteArray& b = e.bytes;
         code = kKnown;
         if (e.ok() && b.size() == 1) code |= 1u << 16 | static_cast<quint8>(b[0]);
-        if (e.ok() && b.size() == 2) code |= 2u << 16 | static_cast<quint8>(b[0]) << 8 | static_cast<quint8>(b[1]);
+        if (e.ok() && b.size() == 2) code |= 2u << 16 | static_cast<quint32>(static_cast<quint8>(b[0])) << 8 | static_cast<quint8>(b[1]);
         slot.store(code, std::memory_order_relaxed);
     }
     switch ((code >> 16) & 0xFF) {
