@@ -1,6 +1,6 @@
 #include "print/gui/painter_surface.h"
 
-#include "print/print_units.h"
+#include "print/print_settings.h"
 
 #include <QColor>
 #include <QFontMetricsF>
