@@ -2,7 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/session.h"
-#include "print/gui/font_substitutes.h"
+#include "print/gui/painter_surface.h"
 #include "print/gui/printer_surface.h"
 #include "print/print_settings.h"
 #include "print/print_card.h"

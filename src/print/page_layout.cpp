@@ -1,6 +1,6 @@
 #include "print/page_layout.h"
 
-#include "platform/text_lines.h"
+#include "platform/code_page.h"
 #include "print/drawing_surface.h"
 #include "print/print_settings.h"
 

@@ -1,5 +1,4 @@
-#include "print/gui/font_substitutes.h"
-#include "print/gui/preview_page_surface.h"
+#include "print/gui/painter_surface.h"
 #include "print/gui/printer_surface.h"
 #include "print/page_layout.h"
 #include "print/print_settings.h"
