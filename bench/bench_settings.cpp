@@ -3,7 +3,7 @@
 
 #include "platform/code_page.h"
 #include "platform/settings_file.h"
-#include "print/print_settings_store.h"
+#include "print/print_settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

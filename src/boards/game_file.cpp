@@ -4,7 +4,6 @@
 #include "boards/ugi.h"
 #include "platform/code_page.h"
 #include "platform/paths.h"
-#include "platform/text_bytes.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

@@ -2,7 +2,7 @@
 // Imported game files: what keeps a file from giving a game, the text and code page
 // of a file, the games the readers give, and the import of a Go file.
 
-#include "platform/text_bytes.h"
+#include "platform/code_page.h"
 
 #include <QByteArrayView>
 #include <QList>

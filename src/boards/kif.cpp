@@ -3,7 +3,6 @@
 #include "boards/moves.h"
 #include "boards/shogi.h"
 #include "platform/code_page.h"
-#include "platform/text_bytes.h"
 
 #include <QByteArray>
 #include <QDate>

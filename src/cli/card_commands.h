@@ -2,7 +2,7 @@
 // The card commands of kvcard: the record window's list, show, add, delete and search
 // on the game's data file. Each returns the exit status of commands.h.
 
-#include "cli/cli_options.h"
+#include "cli/commands.h"
 
 #include <QString>
 

@@ -1,6 +1,5 @@
 // kvcard: the card file on the command line.
 
-#include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "platform/safe_files.h"
 

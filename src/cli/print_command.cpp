@@ -2,12 +2,10 @@
 
 #include "cli/commands.h"
 #include "cli/session.h"
-#include "print/gui/font_substitutes.h"
+#include "print/gui/painter_surface.h"
 #include "print/gui/printer_surface.h"
-#include "print/paper_sizes.h"
+#include "print/print_settings.h"
 #include "print/print_card.h"
-#include "print/print_selection.h"
-#include "print/print_settings_store.h"
 #include "records/card_board.h"
 #include "records/card.h"
 

@@ -2,7 +2,7 @@
 
 #include "cli/card_commands.h"
 
-#include "print/print_settings_store.h"
+#include "print/print_settings.h"
 #include "records/card.h"
 #include "records/category_groups.h"
 #include "records/record_window_state.h"

@@ -2,8 +2,7 @@
 // What every kvcard command does first: the file part of start-up, and for the card
 // commands the game's data file opened as its record window opens it.
 
-#include "cli/cli_dialogs.h"
-#include "cli/cli_options.h"
+#include "cli/commands.h"
 #include "platform/startup.h"
 #include "print/print_settings.h"
 #include "records/card_file.h"

@@ -1,11 +1,16 @@
 #pragma once
-// The Japanese double-byte code page (CP932) at the file boundary.
-// Card and settings files are stored in CP932; everything inside is QString.
+// Text at the file boundary: the Japanese double-byte code page (CP932), telling
+// UTF-8 from CP932 in files written by other programs, and the line-break marks of
+// the card file.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace kv {
+
+// The Japanese double-byte code page (CP932) at the file boundary.
+// Card and settings files are stored in CP932; everything inside is QString.
 
 struct Cp932Encoding {
     QByteArray bytes;      // the encoded text, complete only when ok()
@@ -25,5 +30,40 @@ bool IsValidCp932(const QByteArray& bytes);
 
 // "「X」は保存できない文字です" style message for a character CP932 cannot hold.
 QString Cp932CannotHoldMessage(const QString& badCharacter);
+
+// Telling UTF-8 text from CP932 text in files written by other programs: a file that
+// is well-formed UTF-8 but not valid CP932 is UTF-8; anything else is read as CP932.
+
+// The UTF-8 byte-order mark some programs write before a text file's first line.
+inline constexpr QByteArrayView kUtf8ByteOrderMark("\xEF\xBB\xBF", 3);
+
+enum class TextBytesKind {
+    Ascii,  // every byte below 0x80: the same text in both code pages
+    Utf8,   // well-formed UTF-8, not valid CP932
+    Cp932,  // everything else
+};
+
+TextBytesKind ClassifyTextBytes(QByteArrayView bytes);
+
+// Well-formed UTF-8: no overlong forms, surrogates or code points above U+10FFFF, and
+// no sequence cut short by the end. *ascii tells whether every byte was below 0x80.
+bool IsWellFormedUtf8(QByteArrayView bytes, bool* ascii = nullptr);
+
+// CP932 validity of a whole text, checked in pieces that end after a byte below 0x40
+// (never part of a double-byte character); stops at the first invalid piece, and the
+// first pieces are small, so other text is refused early.
+bool IsValidCp932Text(QByteArrayView bytes);
+
+// Line breaks of the multi-line commentary, encoded as the two characters "\n" in the
+// card file. Every line, the last one included, ends with the mark.
+
+inline const QString kLineBreak = QStringLiteral("\r\n");
+inline const QString kTab = QStringLiteral("\t");
+inline const QString kLineBreakMark = QStringLiteral("\\n");
+
+// "a\r\nb\r\n\r\n" -> "a\\nb\\n"; "" -> "\\n".
+QString EncodeLineBreaks(const QString& text);
+// "a\\nb\\n" -> "a\r\nb\r\n"; "" -> "\r\n".
+QString DecodeLineBreaks(const QString& text);
 
 }  // namespace kv

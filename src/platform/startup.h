@@ -3,15 +3,32 @@
 // the settings file, the stored window position, the print settings of the stored
 // paper, the user ID, the print-job mode and the input-method switch.
 
-#include "platform/instance_lock.h"
 #include "platform/settings_file.h"
 #include "platform/user_dialogs.h"
 
+#include <QLockFile>
 #include <QString>
 
 #include <memory>
 
 namespace kv {
+
+// One running copy per program name: a lock file beside the settings file. A lock
+// left by a copy that crashed does not block the next start.
+
+class InstanceLock {
+public:
+    explicit InstanceLock(const QString& lockPath);
+    ~InstanceLock();
+    // False when another live copy holds the lock (or the lock cannot be made).
+    bool TryLock();
+    bool IsLocked() const;
+    const QString& Path() const { return path_; }
+
+private:
+    QString path_;
+    std::unique_ptr<QLockFile> lock_;
+};
 
 // KV_PROGRAM_VERSION comes from the project version in the top CMakeLists.txt.
 inline const QString kProgramVersion = QStringLiteral(KV_PROGRAM_VERSION);

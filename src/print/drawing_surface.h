@@ -1,4 +1,89 @@
 #pragma once
+// The drawing surfaces of the print engine: the colour numbers, the operations a
+// surface carries out, the interface every layout draws through, the recording
+// surface of the tests and the CP932 text lengths the layouts and the recording
+// surface measure with.
+
+#include <QList>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QtGlobal>
+
+namespace kv {
+
+// Colour numbers of the print settings and their RGB values. RGB values keep the
+// stored layout 0x00BBGGRR (red in the low byte), as "&H" numbers in the settings do.
+
+inline constexpr qint64 kRainbowColour = 18;
+inline constexpr qint64 kPastelColour = 19;
+
+inline constexpr qint64 Rgb(int red, int green, int blue)
+{
+    return qint64(red) | (qint64(green) << 8) | (qint64(blue) << 16);
+}
+inline constexpr int RedOf(qint64 rgb) { return int(rgb & 0xFF); }
+inline constexpr int GreenOf(qint64 rgb) { return int((rgb >> 8) & 0xFF); }
+inline constexpr int BlueOf(qint64 rgb) { return int((rgb >> 16) & 0xFF); }
+
+// The colour table with its two cycling entries. One table serves the whole run
+// (printer and preview alike), so rainbow and pastel colours continue from one
+// line, card and page to the next.
+class ColourTable {
+public:
+    // 0..17: table entry; 18: next rainbow colour; 19: next pastel colour;
+    // -1..-6: rainbow entry 1..6; any other number is an RGB value, returned as is.
+    qint64 ColourOf(qint64 number);
+
+    int RainbowCounter() const { return rainbow_; }
+    int PastelCounter() const { return pastel_; }
+
+private:
+    int rainbow_ = 0;  // 1..6 once used
+    int pastel_ = 0;   // 1..9 once used
+};
+
+// One operation a drawing surface carries out: what the device draws, or a page
+// event. The recording surface keeps them as its log.
+
+enum class OpKind {
+    // Drawing, in the order of the primitives that produce them.
+    DrawLine, DrawBox, FillBox, DrawCircle, PrintText, PrintLine,
+    // The page primitives as called.
+    StartPage, EndPage, EndRun,
+    // What the page primitives did to the device: a printer ejects a sheet or ends
+    // its job; the preview page is cleared or shown.
+    NewSheet, EndJob, ClearPage, ShowPage,
+};
+
+struct SurfaceFont {
+    QString name;
+    double size = 0;  // points
+    bool bold = false;
+};
+
+struct SurfaceOp {
+    OpKind kind = OpKind::DrawLine;
+    // Millimetres. Lines: the end points; boxes: two opposite corners; text: the
+    // top-left and bottom-right corners of its line box; circles: the centre in from.
+    QPointF from, to;
+    double radius = 0;
+    int style = 0;        // style argument of DrawLine, DrawBox and FillBox
+    qint64 colour = 0;    // colour-number argument of the line, box and circle primitives
+    qint64 rgb = 0;       // colour drawn: outline, box fill, or text colour
+    int drawWidth = 1;    // width in effect for outlines (1 = the thinnest line)
+    int drawStyle = 0;    // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none
+    bool filled = false;  // circle interior painted with fillRgb
+    qint64 fillRgb = 0;
+    QString text;
+    SurfaceFont font;     // text only
+};
+
+// "DrawLine", "PrintText", "StartPage", ...
+QString OpKindName(OpKind kind);
+// One line for test failure output, e.g. "DrawLine style 3 (8,9)-(88,9) rgb 0 width 3".
+QString DescribeOp(const SurfaceOp& op);
+
 // The drawing primitives of the print engine. The page layout and the card layouts
 // draw only through this interface, in millimetres from the top-left corner of the
 // printable area (of the page picture for the preview), so one layout serves the
@@ -7,14 +92,6 @@
 // The rules shared by every surface live here: colour numbers, the widths of lines,
 // the current position, the page-used flag and the page and job control. A surface
 // implements Render (carry out one operation) and MeasureText.
-
-#include "print/colour_table.h"
-#include "print/surface_op.h"
-
-#include <QSizeF>
-#include <QString>
-
-namespace kv {
 
 enum class OutputTarget { Printer = 0, Preview = 1 };
 
@@ -126,5 +203,42 @@ private:
     qint64 foreRgb_ = 0;
     SurfaceFont font_{QString(), 10, false};
 };
+
+// A drawing surface for tests: it logs every operation with its arguments and the
+// state it was drawn with, and measures text with a fixed model instead of fonts:
+// a character CP932 holds in one byte is half an em wide, any other a full em
+// (as with the fixed-pitch Japanese fonts), and a line is one em high, where one em
+// is the font size in points converted to millimetres.
+
+class RecordingSurface : public DrawingSurface {
+public:
+    explicit RecordingSurface(ColourTable& colours, OutputTarget target = OutputTarget::Printer)
+        : DrawingSurface(colours, target) {}
+
+    const QList<SurfaceOp>& Ops() const { return ops_; }
+    // The operations of one kind, in order.
+    QList<SurfaceOp> Ops(OpKind kind) const;
+    // The text operations (PrintText and PrintLine), in order.
+    QList<SurfaceOp> TextOps() const;
+    void ClearOps() { ops_.clear(); }
+
+    // The measuring model on its own, millimetres.
+    static double ModelTextWidth(const QString& text, double points);
+    static double ModelLineHeight(double points);
+
+protected:
+    void Render(const SurfaceOp& op) override { ops_.append(op); }
+    QSizeF MeasureText(const QString& text, const SurfaceFont& font) const override;
+
+private:
+    QList<SurfaceOp> ops_;
+};
+
+// Text lengths in bytes of the Japanese double-byte code page, as the layouts count
+// them to size titles.
+
+// CP932 bytes of the text: 1 for a half-width character, 2 for a full-width one.
+// A character CP932 cannot hold counts as full-width.
+int Cp932ByteLength(const QString& text);
 
 }  // namespace kv

@@ -1,8 +1,8 @@
 #include "print/page_layout.h"
 
-#include "platform/text_lines.h"
-#include "print/cp932_length.h"
-#include "print/print_units.h"
+#include "platform/code_page.h"
+#include "print/drawing_surface.h"
+#include "print/print_settings.h"
 
 #include <algorithm>
 

@@ -1,13 +1,33 @@
 #include "print/print_card.h"
 
 #include "platform/user_dialogs.h"
-#include "print/chess_board_card.h"
-#include "print/go_board_card.h"
-#include "print/print_selection.h"
+#include "print/board_cards.h"
 #include "records/card_board.h"
-#include "print/shogi_board_card.h"
 
 namespace kv {
+
+QStringList PrintTypeEntries(GameType game)
+{
+    switch (game) {
+    case GameType::Go:
+        return {QStringLiteral("１９ｘ１９")};
+    case GameType::Shogi:
+        return {QStringLiteral("盤面９ｘ９"), QStringLiteral("棋譜")};
+    case GameType::Chess:
+        return {QStringLiteral("盤面"), QStringLiteral("棋譜")};
+    }
+    return {};
+}
+
+QStringList PrintSideEntries()
+{
+    return {QStringLiteral("表"), QStringLiteral("裏")};
+}
+
+int PrintCode(int typeIndex, int sideIndex)
+{
+    return (typeIndex + 1) * 100 + (sideIndex + 1);
+}
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-// The print command of a record window on a drawing surface: the card in its
-// controls, printed as the print type and side chosen beside the print button.
+// Printing the card of a record window: what the print button prints and the
+// printing itself.
 
 #include "print/drawing_surface.h"
 #include "print/move_listing.h"
@@ -9,8 +9,27 @@
 #include "records/game_type.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kv {
+
+// What the print button of a record window prints: the print type (Cmb_Type) and the
+// side of the refill (Cmb_men), combined into one print code.
+
+// Entries of Cmb_Type; entry 0 (the board card) is selected when the window opens.
+// Go: "１９ｘ１９"; Shogi: "盤面９ｘ９", "棋譜"; Chess: "盤面", "棋譜".
+QStringList PrintTypeEntries(GameType game);
+
+// Entries of Cmb_men, refilled and set to entry 0 whenever a print type is chosen:
+// "表" (front), "裏" (back).
+QStringList PrintSideEntries();
+
+// (typeIndex + 1) * 100 + (sideIndex + 1); an index of -1 stands for a list without a
+// selection and enters the formula as it is.
+int PrintCode(int typeIndex, int sideIndex);
+
+// The print command of a record window on a drawing surface: the card in its
+// controls, printed as the print type and side chosen beside the print button.
 
 // The text area of a side: front (0) LEFT..WIDTH, back (1) 0..WIDTH - LEFT, so the
 // binding margin lies on the edge with the refill's holes.

@@ -2,7 +2,6 @@
 
 #include "platform/code_page.h"
 #include "platform/numeric_text.h"
-#include "platform/text_lines.h"
 #include "records/record_window_state.h"
 
 #include <QHashFunctions>

@@ -3,7 +3,6 @@
 #include "platform/code_page.h"
 #include "platform/paths.h"
 #include "platform/safe_files.h"
-#include "platform/text_bytes.h"
 #include "records/card.h"
 #include "records/game_type.h"
 

@@ -14,7 +14,7 @@
 // Errors are returned as messages for the user, naming the file.
 
 #include "platform/settings_file.h"
-#include "platform/text_bytes.h"
+#include "platform/code_page.h"
 #include "records/game_type.h"
 
 #include <QByteArray>

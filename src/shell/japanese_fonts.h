@@ -3,7 +3,7 @@
 // for the Windows font names of settings and layouts (kept with the printing code,
 // which needs them without windows).
 
-#include "print/gui/font_substitutes.h"  // InstallJapaneseFontSubstitutes
+#include "print/gui/painter_surface.h"  // InstallJapaneseFontSubstitutes
 
 #include <QString>
 

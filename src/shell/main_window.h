@@ -5,7 +5,6 @@
 
 #include "platform/startup.h"
 #include "print/print_settings.h"
-#include "print/print_settings_store.h"
 #include "records/game_type.h"
 #include "shell/main_menu.h"
 #include "shell/shell_dialogs.h"

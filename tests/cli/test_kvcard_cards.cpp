@@ -3,7 +3,7 @@
 #include "kvcard_runner.h"
 
 #include "platform/code_page.h"
-#include "platform/instance_lock.h"
+#include "platform/startup.h"
 
 #include <QDir>
 #include <QFile>

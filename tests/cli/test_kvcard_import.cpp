@@ -4,7 +4,7 @@
 #include "kvcard_runner.h"
 
 #include "platform/code_page.h"
-#include "platform/instance_lock.h"
+#include "platform/startup.h"
 
 #include <QFile>
 #include <QMap>

@@ -1,7 +1,7 @@
 // Test helper: another running copy. Takes the instance lock named by its argument,
 // prints "locked" (or "busy" and exits 1), then holds the lock until stdin closes.
 
-#include "platform/instance_lock.h"
+#include "platform/startup.h"
 
 #include <cstdio>
 

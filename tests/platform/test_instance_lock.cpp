@@ -1,4 +1,4 @@
-#include "platform/instance_lock.h"
+#include "platform/startup.h"
 
 #include <QDateTime>
 #include <QFile>

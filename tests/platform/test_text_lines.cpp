@@ -1,4 +1,4 @@
-#include "platform/text_lines.h"
+#include "platform/code_page.h"
 
 #include <gtest/gtest.h>
 

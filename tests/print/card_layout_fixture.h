@@ -3,7 +3,7 @@
 // layout tests.
 
 #include "print/print_settings.h"
-#include "print/recording_surface.h"
+#include "print/drawing_surface.h"
 #include "records/card.h"
 
 #include "support/print_defaults.h"

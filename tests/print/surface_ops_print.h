@@ -1,7 +1,7 @@
 #pragma once
 // Readable failure output for recorded surface operations.
 
-#include "print/surface_op.h"
+#include "print/drawing_surface.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,5 @@
-#include "print/chess_board_card.h"
-#include "print/go_board_card.h"
-#include "print/print_units.h"
-#include "print/shogi_board_card.h"
+#include "print/board_cards.h"
+#include "print/print_settings.h"
 
 #include "card_layout_fixture.h"
 

@@ -1,6 +1,5 @@
 #include "print/drawing_surface.h"
-#include "print/print_units.h"
-#include "print/recording_surface.h"
+#include "print/print_settings.h"
 
 #include "surface_ops_print.h"
 

@@ -1,4 +1,3 @@
-#include "print/listing_flow.h"
 #include "print/move_listing.h"
 #include "print/print_card.h"
 

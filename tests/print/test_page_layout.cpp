@@ -1,7 +1,7 @@
-#include "print/listing_flow.h"
+#include "print/move_listing.h"
 #include "print/page_layout.h"
-#include "print/print_units.h"
-#include "print/recording_surface.h"
+#include "print/print_settings.h"
+#include "print/drawing_surface.h"
 
 #include "support/print_defaults.h"
 #include "surface_ops_print.h"

@@ -1,8 +1,7 @@
-#include "print/gui/font_substitutes.h"
-#include "print/gui/preview_page_surface.h"
+#include "print/gui/painter_surface.h"
 #include "print/gui/printer_surface.h"
 #include "print/page_layout.h"
-#include "print/print_units.h"
+#include "print/print_settings.h"
 #include "support/print_defaults.h"
 
 #include <QFontInfo>

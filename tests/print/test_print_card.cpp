@@ -1,6 +1,5 @@
 #include "platform/user_dialogs.h"
 #include "print/print_card.h"
-#include "print/print_selection.h"
 
 #include "card_layout_fixture.h"
 

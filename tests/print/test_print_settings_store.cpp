@@ -1,4 +1,4 @@
-#include "print/print_settings_store.h"
+#include "print/print_settings.h"
 
 #include "platform/code_page.h"
 

@@ -1,6 +1,6 @@
 // The fixed lists and texts a record window sets up when it opens.
 
-#include "print/print_selection.h"
+#include "print/print_card.h"
 #include "records/game_type.h"
 #include "records/card.h"
 

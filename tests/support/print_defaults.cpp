@@ -1,7 +1,7 @@
 #include "support/print_defaults.h"
 
 #include "platform/settings_file.h"
-#include "print/print_settings_store.h"
+#include "print/print_settings.h"
 
 #include <QTemporaryDir>
 

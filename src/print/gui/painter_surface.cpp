@@ -1,11 +1,14 @@
 #include "print/gui/painter_surface.h"
 
-#include "print/print_units.h"
+#include "print/print_settings.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +117,64 @@ void PainterSurface::Paint(QPainter& painter, const SurfaceOp& op)
         break;
     }
     painter.restore();
+}
+
+namespace {
+
+struct FontPair {
+    const char16_t* windowsName;
+    const char* ipaName;
+};
+
+constexpr FontPair kFontPairs[] = {
+    {u"ＭＳ ゴシック", "IPAGothic"},
+    {u"ＭＳ 明朝", "IPAMincho"},
+    {u"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {u"ＭＳ Ｐ明朝", "IPAPMincho"},
+};
+
+}  // namespace
+
+void InstallJapaneseFontSubstitutes()
+{
+    for (const FontPair& pair : kFontPairs) {
+        const QString name = QString::fromUtf16(pair.windowsName);
+        if (QFontDatabase::hasFamily(name)) continue;
+        QFont::insertSubstitution(name, QString::fromLatin1(pair.ipaName));
+    }
+}
+
+PreviewPageSurface::PreviewPageSurface(ColourTable& colours, double pixelsPerMm, QSizeF pageMm)
+    : PainterSurface(colours, OutputTarget::Preview), pixelsPerMm_(pixelsPerMm),
+      page_(int(std::lround(pageMm.width() * pixelsPerMm)),
+            int(std::lround(pageMm.height() * pixelsPerMm)), QImage::Format_RGB32)
+{
+    page_.fill(Qt::white);
+}
+
+QImage PreviewPageSurface::Page()
+{
+    if (painter_.isActive()) painter_.end();
+    return page_;
+}
+
+QPainter* PreviewPageSurface::PagePainter()
+{
+    if (!painter_.isActive()) {
+        if (!painter_.begin(&page_)) return nullptr;
+        painter_.scale(pixelsPerMm_, pixelsPerMm_);
+    }
+    return &painter_;
+}
+
+void PreviewPageSurface::PageEvent(OpKind kind)
+{
+    if (kind == OpKind::ClearPage) {
+        if (painter_.isActive()) painter_.end();
+        page_.fill(Qt::white);
+    } else if (kind == OpKind::ShowPage && show_) {
+        show_(Page());
+    }
 }
 
 }  // namespace kv

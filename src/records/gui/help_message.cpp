@@ -1,7 +1,7 @@
 #include "records/gui/help_message.h"
 
 #include "platform/startup.h"
-#include "platform/text_lines.h"
+#include "platform/code_page.h"
 
 #include <QStringList>
 

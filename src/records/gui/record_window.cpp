@@ -1,6 +1,6 @@
 #include "records/gui/record_window.h"
 
-#include "print/print_selection.h"
+#include "print/print_card.h"
 #include "records/card_list.h"
 #include "records/category_groups.h"
 #include "records/game_type.h"

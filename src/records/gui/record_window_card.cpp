@@ -2,7 +2,7 @@
 
 #include "records/gui/record_window.h"
 
-#include "platform/text_lines.h"
+#include "platform/code_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>

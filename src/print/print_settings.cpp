@@ -1,9 +1,7 @@
-#include "print/print_settings_store.h"
+#include "print/print_settings.h"
 
 #include "platform/code_page.h"
 #include "platform/numeric_text.h"
-#include "print/paper_sizes.h"
-#include "print/postcard_defaults.h"
 
 #include <QStringView>
 
@@ -15,6 +13,141 @@
 #include <utility>
 
 namespace kv {
+
+const std::array<PaperSize, kPaperSizeCount>& PaperSizes()
+{
+    // Defaults: LEFT, WIDTH, HEIGHT, HEAD_HEIGHT, DATA_HEIGHT, FOOT_HEIGHT (mm),
+    // HEAD_FONTSIZE, DEFAULT_FONTSIZE, DATA_FONTSIZE (points).
+    static const std::array<PaperSize, kPaperSizeCount> sizes = {{
+        {0, QStringLiteral("バイブル 6穴(約17cm×9cm)"), QStringLiteral("SIZE_BIBLE"), {8, 88, 170, 4, 9, 156, 12, 9, 9}},
+        {1, QStringLiteral("ポケット 6穴(約12cm×8cm)"), QStringLiteral("SIZE_POKET"), {8, 70, 125, 4, 9, 112, 9, 8, 7}},
+        {2, QStringLiteral("ミニ     5穴(約10cm×6cm)"), QStringLiteral("SIZE_MINI"), {6, 57, 105, 3, 6, 91, 7, 7, 6}},
+        {3, QStringLiteral("ナロー   6穴(約17cm×8cm)"), QStringLiteral("SIZE_NARROW"), {8, 74, 170, 4, 9, 156, 12, 9, 9}},
+        {4, QStringLiteral("手帳     8穴(約14cm×8cm)"), QStringLiteral("SIZE_TECHO8"), {8, 81, 140, 8, 13, 126, 12, 9, 9}},
+        {5, QStringLiteral("Ａ５     6穴 20穴"), QStringLiteral("SIZE_A5"), {12, 140, 190, 10, 17, 186, 18, 10, 9}},
+        {6, QStringLiteral("Ａ６     (A4を4つ折り)"), QStringLiteral("SIZE_A6"), {10, 95, 148, 4, 9, 134, 12, 9, 9}},
+        {7, QStringLiteral("Ｂ５     26穴"), QStringLiteral("SIZE_B5"), {12, 177, 252, 20, 30, 236, 15, 12, 12}},
+        {8, QStringLiteral("Ｂ６     "), QStringLiteral("SIZE_B6"), {8, 120, 180, 4, 9, 166, 12, 9, 9}},
+        {9, QStringLiteral("Ａ４     2穴"), QStringLiteral("SIZE_A4"), {17, 200, 292, 18, 26, 281, 15, 13, 13}},
+        {10, QStringLiteral("Ａ３     "), QStringLiteral("SIZE_A3"), {10, 290, 400, 32, 52, 400, 30, 24, 24}},
+        {11, QStringLiteral("Letter   2穴"), QStringLiteral("SIZE_LETTER"), {17, 206, 260, 15, 25, 250, 15, 12, 12}},
+        {12, QStringLiteral("付箋大   (約12cm×8cm)"), QStringLiteral("SIZE_FUSEN_DAI"), {1, 75, 128, 1, 5, 120, 9, 8, 8}},
+        {13, QStringLiteral("カード   (約8cm×6cm)"), QStringLiteral("SIZE_CARD"), {0, 55, 85, 2, 5, 80, 5, 5, 5}},
+    }};
+    return sizes;
+}
+
+const PaperSize* PaperSizeAt(int index)
+{
+    if (index < 0 || index >= kPaperSizeCount) return nullptr;
+    return &PaperSizes()[static_cast<std::size_t>(index)];
+}
+
+const std::array<int, kPaperSizeCount>& DefaultsWriteOrder()
+{
+    // The stored section order; it differs from the list order from A6 on.
+    static constexpr std::array<int, kPaperSizeCount> order = {
+        0,   // SIZE_BIBLE
+        1,   // SIZE_POKET
+        2,   // SIZE_MINI
+        3,   // SIZE_NARROW
+        4,   // SIZE_TECHO8
+        6,   // SIZE_A6
+        5,   // SIZE_A5
+        9,   // SIZE_A4
+        10,  // SIZE_A3
+        11,  // SIZE_LETTER
+        8,   // SIZE_B6
+        7,   // SIZE_B5
+        12,  // SIZE_FUSEN_DAI
+        13,  // SIZE_CARD
+    };
+    return order;
+}
+
+namespace {
+
+struct PostcardKey {
+    QStringView key;
+    QStringView card;  // KVPOST_CARD
+    QStringView l4;    // KVPOST_L4
+};
+
+// In the stored order; each position group as X, Y, S.
+constexpr std::array kLayoutKeys = {
+    PostcardKey{u"YOKO", u"-3", u"-6"},
+    PostcardKey{u"TATE", u"-3", u"-3"},
+    PostcardKey{u"FONT", u"ＭＳ 明朝", u"ＭＳ 明朝"},
+    PostcardKey{u";FONT", u"ＭＳ ゴシック", u"ＭＳ ゴシック"},
+    PostcardKey{u"ZIP_X", u"43", u"36"},
+    PostcardKey{u"ZIP_Y", u"15", u"33"},
+    PostcardKey{u"ZIP_S", u"12", u"12"},
+    PostcardKey{u"ADDRESS1_X", u"85", u"75"},
+    PostcardKey{u"ADDRESS1_Y", u"25", u"43"},
+    PostcardKey{u"ADDRESS1_S", u"18", u"18"},
+    PostcardKey{u"ADDRESS2_X", u"75", u"66"},
+    PostcardKey{u"ADDRESS2_Y", u"35", u"53"},
+    PostcardKey{u"ADDRESS2_S", u"18", u"18"},
+    PostcardKey{u"OFFICE_X", u"65", u"58"},
+    PostcardKey{u"OFFICE_Y", u"26", u"47"},
+    PostcardKey{u"OFFICE_S", u"14", u"14"},
+    PostcardKey{u"NAME_X", u"48", u"42"},
+    PostcardKey{u"NAME_Y", u"40", u"61"},
+    PostcardKey{u"NAME_S", u"24", u"24"},
+    PostcardKey{u"NAME2_X", u"35", u"28"},
+    PostcardKey{u"NAME2_Y", u"66", u"81"},
+    PostcardKey{u"NAME2_S", u"24", u"24"},
+    PostcardKey{u"SASIDASI", u"1", u"0"},
+    PostcardKey{u"S_ZIP_X", u"6.2", u"7"},
+    PostcardKey{u"S_ZIP_Y", u"128", u"86"},
+    PostcardKey{u"S_ZIP_S", u"8", u"8"},
+    PostcardKey{u"S_ADDRESS1_X", u"24", u"24"},
+    PostcardKey{u"S_ADDRESS1_Y", u"66", u"93"},
+    PostcardKey{u"S_ADDRESS1_S", u"8", u"8"},
+    PostcardKey{u"S_ADDRESS2_X", u"18", u"18"},
+    PostcardKey{u"S_ADDRESS2_Y", u"71", u"101"},
+    PostcardKey{u"S_ADDRESS2_S", u"8", u"8"},
+    PostcardKey{u"S_NAME1_X", u"11", u"11"},
+    PostcardKey{u"S_NAME1_Y", u"74", u"104"},
+    PostcardKey{u"S_NAME1_S", u"8", u"8"},
+    PostcardKey{u"S_NAME2_X", u"6", u"6"},
+    PostcardKey{u"S_NAME2_Y", u"74", u"105"},
+    PostcardKey{u"S_NAME2_S", u"8", u"8"},
+};
+
+struct SenderKey {
+    QStringView key;
+    QStringView value;
+};
+
+// The guard key is NAME while the group writes NAME1, so the group is written again
+// each time unless someone adds a NAME key by hand.
+constexpr std::array kSenderKeys = {
+    SenderKey{u"NAME1", u"自分の名前"},
+    SenderKey{u"NAME2", u""},
+    SenderKey{u"ZIP", u"999-9999"},
+    SenderKey{u"ADDRESS1", u"自分の住所"},
+    SenderKey{u"ADDRESS2", u"自分のアパート名"},
+};
+
+}  // namespace
+
+bool WritePostcardDefaults(SettingsFile& settings)
+{
+    bool ok = true;
+    const QString sender = QStringLiteral("KVPOST");
+    if (settings.ReadSetting(sender, QStringLiteral("NAME")).isEmpty()) {
+        for (const SenderKey& k : kSenderKeys)
+            ok = settings.WriteSetting(sender, k.key.toString(), k.value.toString()) && ok;
+    }
+    const QString card = QStringLiteral("KVPOST_CARD");
+    for (const PostcardKey& k : kLayoutKeys)
+        ok = settings.WriteSetting(card, k.key.toString(), k.card.toString()) && ok;
+    const QString l4 = QStringLiteral("KVPOST_L4");
+    for (const PostcardKey& k : kLayoutKeys)
+        ok = settings.WriteSetting(l4, k.key.toString(), k.l4.toString()) && ok;
+    return ok;
+}
 
 namespace {
 
