@@ -4,7 +4,6 @@
 #include "records/card_list.h"
 #include "records/category_groups.h"
 #include "records/game_type.h"
-#include "records/gui/control_factory.h"
 #include "records/gui/ime_hints.h"
 #include "records/gui/record_layout.h"
 #include "records/gui/record_pictures.h"

@@ -6,10 +6,8 @@
 #include "boards/positions.h"
 #include "boards/shogi.h"
 #include "records/card_board.h"
-#include "records/gui/board_drag.h"
-#include "records/gui/board_painting.h"
 #include "records/gui/board_picture.h"
-#include "records/gui/click_filter.h"
+#include "records/gui/card_list_widget.h"
 #include "records/gui/record_window.h"
 
 #include <QLabel>
