@@ -4,6 +4,7 @@
 // is ever shown), the one scale that makes a definition's design size fill a window, and
 // the widget each kind of control is made of.
 
+#include "platform/startup.h"  // kTwipsPerInch
 #include "records/game_type.h"
 
 #include <QRect>
@@ -67,8 +68,6 @@ const ControlDefinition* FindControl(const RecordLayout& layout, const QString& 
 
 // One scale for a whole record window: the design size, in twips, fills the window's
 // current size with its aspect kept; geometry and fonts grow and shrink together.
-
-inline constexpr double kTwipsPerInch = 1440.0;
 
 struct LayoutScale {
     double pixelsPerTwip = 0;
