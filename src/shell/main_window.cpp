@@ -2,11 +2,9 @@
 
 #include "platform/paths.h"
 #include "records/gui/record_window.h"
-#include "shell/about_box.h"
-#include "shell/game_file_items.h"
-#include "shell/print_options.h"
-#include "shell/program_icon.h"
-#include "shell/qt_user_dialogs.h"
+#include "shell/dialogs.h"
+#include "shell/main_menu.h"
+#include "shell/program.h"
 #include "shell/twips.h"
 
 #include <QAbstractButton>
