@@ -42,6 +42,9 @@ enum StartUpStatus : int {
     kStartOtherVersion = 2,
 };
 
+// Window geometry is measured in twips: 1440 per inch at the screen's logical resolution.
+inline constexpr double kTwipsPerInch = 1440.0;
+
 // Window geometry the routine needs, in twips.
 struct ScreenTwips {
     int screenWidth = 0;

@@ -1,12 +1,37 @@
 #include "shell/main_menu.h"
 
-#include "shell/game_file_items.h"
-
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace kv {
+
+const std::array<GameFileItem, 6>& GameFileItems()
+{
+    static const QString read = QStringLiteral("ファイルの切替え(読込)");
+    static const QString import = QStringLiteral("他ソフトのファイルをインポート");
+    static const QString help = QStringLiteral("ヘルプ");
+    // Captions in the order Go, Shogi, Chess.
+    static const std::array<GameFileItem, 6> items = {{
+        {QStringLiteral("mnu_FileRead"), QStringLiteral("Cmd_FileRead"),
+         QStringLiteral("ファイルを開く"), Qt::Key_R, {read, read, read}},
+        {QStringLiteral("mnu_FileWrite"), QStringLiteral("Cmd_FileWrite"),
+         QStringLiteral("ファイルに書く"), Qt::Key_W, {}},
+        {QStringLiteral("mnu_FileImport"), QStringLiteral("Cmd_Fileimport"),
+         QStringLiteral("インポート"), Qt::Key_I, {import, import, QString()}},
+        {QStringLiteral("mnu_FileExport"), QStringLiteral("Cmd_FileExport"),
+         QStringLiteral("エクスポート"), Qt::Key_O, {}},
+        {QStringLiteral("mnu_FileSearch"), QStringLiteral("Cmd_FileSearch"),
+         QStringLiteral("検索"), Qt::Key_F, {QStringLiteral("検索"), QString(), QString()}},
+        {QStringLiteral("mnu_help"), QStringLiteral("Cmd_help"), help, Qt::Key_H,
+         {help, help, help}},
+    }};
+    return items;
+}
 
 namespace {
 
@@ -56,6 +81,24 @@ MainMenu BuildMainMenu(QMainWindow& window)
         menu.games[static_cast<size_t>(game.type)] = action;
     }
     return menu;
+}
+
+// The print options dialog.
+
+void ShowPrintOptionsDialog(QWidget* parent, AppEnvironment& env, PrintSettings& print)
+{
+    // Until the print options are editable the dialog only opens and closes.
+    (void)env;
+    (void)print;
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("KVprintO"));
+    dialog.setWindowTitle(QStringLiteral("用紙サイズ設定"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("用紙サイズ設定"), &dialog));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    dialog.exec();
 }
 
 }  // namespace kv

@@ -1,13 +1,15 @@
 #pragma once
-// The menu bar of the main window. Every item carries its control name as objectName
-// ("mnu_frmfile", "mnu_FileRead", ... "mnu_Frmchess"); the game items sit directly on
-// the menu bar and act when clicked.
+// The menu bar of the main window, the file-menu items that depend on the game type and
+// the print options dialog the file menu opens.
 
+#include "platform/startup.h"
+#include "print/print_settings.h"
 #include "records/game_type.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QString>
+#include <QWidget>
 
 #include <array>
 
@@ -15,6 +17,25 @@ class QMainWindow;
 
 namespace kv {
 
+// The six file-menu items that depend on the game type: the record-window button each
+// presses, its caption before a game is applied, its shortcut and its caption per game
+// (empty: hidden while that game is current).
+struct GameFileItem {
+    QString itemName;     // "mnu_FileRead"
+    QString buttonName;   // "Cmd_FileRead" on every record window
+    QString designCaption;
+    Qt::Key shortcutKey;  // with Ctrl
+    std::array<QString, 3> captions;  // indexed by GameType
+
+    const QString& CaptionFor(GameType type) const { return captions[static_cast<size_t>(type)]; }
+};
+
+// In file-menu order.
+const std::array<GameFileItem, 6>& GameFileItems();
+
+// The menu bar of the main window. Every item carries its control name as objectName
+// ("mnu_frmfile", "mnu_FileRead", ... "mnu_Frmchess"); the game items sit directly on
+// the menu bar and act when clicked.
 struct MainMenu {
     QMenu* file = nullptr;                     // mnu_frmfile
     std::array<QAction*, 6> gameFileItems{};  // in the order of GameFileItems()
@@ -29,5 +50,9 @@ struct MainMenu {
 
 // Builds the menu bar of window; no item is connected yet.
 MainMenu BuildMainMenu(QMainWindow& window);
+
+// The print options dialog "用紙サイズ設定" (KVprintO), shown modally from the file menu.
+// Returns when the dialog is closed.
+void ShowPrintOptionsDialog(QWidget* parent, AppEnvironment& env, PrintSettings& print);
 
 }  // namespace kv

@@ -1,12 +1,10 @@
 #include "shell/main_window.h"
 
 #include "platform/paths.h"
-#include "shell/about_box.h"
-#include "shell/game_file_items.h"
-#include "shell/print_options.h"
-#include "shell/program_icon.h"
-#include "shell/qt_user_dialogs.h"
-#include "records/gui/record_window_factory.h"
+#include "records/gui/record_window.h"
+#include "shell/dialogs.h"
+#include "shell/main_menu.h"
+#include "shell/program.h"
 #include "shell/twips.h"
 
 #include <QAbstractButton>

@@ -1,9 +1,16 @@
 #include "shell/program.h"
 
-#include "shell/japanese_fonts.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+
+// The resources of a static library must be registered by hand; outside any namespace.
+static void InitShellResources()
+{
+    Q_INIT_RESOURCE(kvgame);
+}
 
 namespace kv {
 
@@ -15,6 +22,32 @@ int RunProgram(const QString& argv0)
     request.argv0 = argv0;
     if (!window.Load(request).ok) return 1;
     return QApplication::exec();
+}
+
+namespace {
+
+const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+
+}  // namespace
+
+QString ApplicationFontFamily()
+{
+    return QFontDatabase::hasFamily(kPGothic) ? kPGothic : QStringLiteral("IPAPGothic");
+}
+
+void ApplyJapaneseFonts()
+{
+    InstallJapaneseFontSubstitutes();
+    QFont font = QApplication::font();
+    font.setFamilies({ApplicationFontFamily()});
+    QApplication::setFont(font);
+}
+
+QIcon ProgramIcon()
+{
+    static const bool registered = (InitShellResources(), true);
+    (void)registered;
+    return QIcon(QStringLiteral(":/kvgame.png"));
 }
 
 }  // namespace kv

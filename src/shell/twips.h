@@ -1,14 +1,12 @@
 #pragma once
 // Window geometry in twips: 1440 per inch at the screen's logical resolution.
 
-#include "platform/startup.h"
+#include "platform/startup.h"  // kTwipsPerInch, ScreenTwips
 
 class QScreen;
 class QWidget;
 
 namespace kv {
-
-inline constexpr double kTwipsPerInch = 1440.0;
 
 struct TwipScale {
     double dpiX = 96.0;

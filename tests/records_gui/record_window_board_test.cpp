@@ -9,7 +9,6 @@
 #include "boards/shogi.h"
 #include "platform/settings_file.h"
 #include "platform/startup.h"
-#include "records/gui/board_drag.h"
 #include "records/gui/board_picture.h"
 #include "records/gui/record_window.h"
 #include "records/card_board.h"

@@ -6,7 +6,6 @@
 #include "records/game_type.h"
 #include "records/gui/record_layout.h"
 #include "records/gui/record_window.h"
-#include "records/gui/record_window_factory.h"
 #include "support/record_window_fixture.h"
 #include "support/scripted_dialogs.h"
 

@@ -1,7 +1,6 @@
 // Message-box styles and file-chooser filters as the real dialogs see them.
 
-#include "shell/file_dialog_filter.h"
-#include "shell/message_box_style.h"
+#include "shell/dialogs.h"
 
 #include <QtTest>
 

@@ -4,9 +4,9 @@
 #include "support/scripted_dialogs.h"
 
 #include "platform/settings_file.h"
-#include "shell/about_box.h"
-#include "shell/japanese_fonts.h"
+#include "shell/dialogs.h"
 #include "shell/main_window.h"
+#include "shell/program.h"
 #include "shell/twips.h"
 
 #include <QAbstractButton>

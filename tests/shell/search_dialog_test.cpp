@@ -1,7 +1,7 @@
 // The search text dialog: what each way of closing hands back, Enter, placement over the
 // main window, and the controls' names, captions and geometry.
 
-#include "shell/qt_user_dialogs.h"
+#include "shell/dialogs.h"
 #include "shell/search_dialog.h"
 #include "shell/twips.h"
 

@@ -1,6 +1,9 @@
 #include "records/gui/card_list_widget.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QWidget>
 
 namespace kv {
 
@@ -37,6 +40,64 @@ void SelectRow(QListWidget& list, int row)
     }
     list.setCurrentRow(row);
     list.scrollToItem(list.item(row));
+}
+
+ListKey ListKeyOf(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ListKey::Enter;
+    case Qt::Key_Delete: return ListKey::Delete;
+    case Qt::Key_Up: return ListKey::Up;
+    case Qt::Key_Down: return ListKey::Down;
+    case Qt::Key_Left: return ListKey::Left;
+    case Qt::Key_Right: return ListKey::Right;
+    case Qt::Key_Space: return ListKey::Space;
+    default: return ListKey::Other;
+    }
+}
+
+bool ShiftAlone(const QKeyEvent& event)
+{
+    return (event.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
+bool ListKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const ListKey listKey = ListKeyOf(key->key());
+    if (listKey == ListKey::Other) return false;
+    return onKey_(listKey, ShiftAlone(*key));
+}
+
+ClickFilter::ClickFilter(QWidget* control, std::function<void()> clicked)
+    : QObject(control), clicked_(std::move(clicked))
+{
+    control->installEventFilter(this);
+}
+
+void ClickFilter::Install(QWidget* control, std::function<void()> clicked)
+{
+    new ClickFilter(control, std::move(clicked));
+}
+
+bool ClickFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) {
+        return QObject::eventFilter(watched, event);
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressed_ = true;
+        return true;
+    }
+    const bool inside = static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    const bool click = pressed_ && inside;
+    pressed_ = false;
+    if (click) clicked_();
+    return true;
 }
 
 }  // namespace kv

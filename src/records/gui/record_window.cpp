@@ -4,10 +4,7 @@
 #include "records/card_list.h"
 #include "records/category_groups.h"
 #include "records/game_type.h"
-#include "records/gui/control_factory.h"
-#include "records/gui/ime_hints.h"
 #include "records/gui/record_layout.h"
-#include "records/gui/record_pictures.h"
 #include "records/record_window_state.h"
 
 #include <QApplication>
@@ -18,6 +15,12 @@
 #include <QScrollBar>
 
 #include <algorithm>
+
+// Resources of a static library are registered by hand.
+static void InitRecordPictures()
+{
+    Q_INIT_RESOURCE(records_gui);
+}
 
 namespace kv {
 
@@ -253,6 +256,52 @@ QScrollBar* RecordWindow::MoveSlider() const
 {
     auto* slider = ControlAs<QScrollBar>(QStringLiteral("VScroll1"));
     return slider ? slider : ControlAs<QScrollBar>(QStringLiteral("HScroll1"));
+}
+
+// The record window of a game type.
+
+QWidget* CreateRecordWindow(GameType game, RecordWindowContext& context, QWidget* parent)
+{
+    return new RecordWindow(game, context, parent);
+}
+
+// Input-method hints.
+
+Qt::InputMethodHints HintsOfImeMode(int mode)
+{
+    switch (mode) {
+    case kImeOff: return Qt::ImhPreferLatin;
+    case 3: return Qt::ImhLatinOnly;  // disabled: no input method at all
+    default: return Qt::ImhNone;
+    }
+}
+
+// The record button and mark pictures.
+
+namespace {
+
+QPixmap Load(const char* name)
+{
+    static const bool initialised = (InitRecordPictures(), true);
+    (void)initialised;
+    return QPixmap(QStringLiteral(":/records/") + QLatin1String(name));
+}
+
+}  // namespace
+
+QPixmap RecordButtonPicture(int index)
+{
+    switch (index) {
+    case 0: return Load("record_idle.png");
+    case 1: return Load("record_blink_on.png");
+    case 2: return Load("record_blink_off.png");
+    default: return {};
+    }
+}
+
+QPixmap KvCyanPicture()
+{
+    return Load("kvcyan.png");
 }
 
 }  // namespace kv

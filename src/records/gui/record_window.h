@@ -9,20 +9,23 @@
 
 #include "boards/board_edit.h"
 #include "boards/positions.h"
+#include "platform/startup.h"
+#include "platform/user_dialogs.h"
+#include "print/print_settings.h"
 #include "records/card.h"
-#include "records/game_type.h"
-#include "records/gui/control_definition.h"
-#include "records/gui/layout_scale.h"
-#include "records/gui/pointer_while_asking.h"
-#include "records/gui/record_window_context.h"
 #include "records/card_list.h"
+#include "records/game_type.h"
+#include "records/gui/record_layout.h"
 #include "records/record_window_state.h"
 
 #include <QFont>
 #include <QHash>
+#include <QPixmap>
 #include <QPointF>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <qnamespace.h>
 
 class QListWidget;
 class QMimeData;
@@ -32,6 +35,48 @@ class QTimer;
 namespace kv {
 
 class BoardPicture;
+
+// What a record window works with during the run.
+struct RecordWindowContext {
+    AppEnvironment& env;     // settings file, program directory, input-method switch
+    UserDialogs& dialogs;
+    PrintSettings& print;
+};
+
+// The user dialogs of a record window. A busy window shows the wait cursor; a message
+// or chooser that opens meanwhile is answered with the normal pointer, so that the
+// program does not look hung while it waits for the user.
+class PointerWhileAsking : public UserDialogs {
+public:
+    // busy: the window's busy state, read each time a dialog opens.
+    PointerWhileAsking(UserDialogs& dialogs, const bool& busy) : dialogs_(dialogs), busy_(busy) {}
+
+    void Inform(const QString& message, int style) override;
+    bool Confirm(const QString& message, int style) override;
+    QString ChooseFile(const FileDialogRequest& request) override;
+    int AskSearch(QString& searchText) override;
+
+private:
+    UserDialogs& dialogs_;
+    const bool& busy_;
+};
+
+// The numbered hints that Cmd_help shows on a record window: one hint per line (CR LF);
+// the settings line names the game's section.
+QString HelpMessage(GameType game);
+
+// Input-method modes of text-entry controls as Qt input-method hints. "off" prefers Latin
+// input and leaves the user free to switch the input method on; "on", the kana modes and
+// "no control" leave the input method alone, since Qt has no hint that turns one on.
+Qt::InputMethodHints HintsOfImeMode(int mode);
+
+// The pictures of a record window: the record button Image2(0) at rest, Image2(1) and
+// Image2(2) its two blink phases while recording, and the mark img_kvcyan.
+inline constexpr int kRecordPictureCount = 3;
+
+// index 0 at rest, 1 and 2 the blink phases; null for other indices.
+QPixmap RecordButtonPicture(int index);
+QPixmap KvCyanPicture();
 
 // Captions of Cmd_kirikae: each names the view a click switches to.
 inline const QString kInfoViewCaption = QStringLiteral("情報");   // the board is shown
@@ -161,5 +206,12 @@ private:
     QPointer<QWidget> focusBeforeBusy_;
     bool focusListWhenIdle_ = false;
 };
+
+// Creates the record window of a game type. The widget's objectName is the window name
+// ("KVGAMEI", "KVGAMES", "KVGAMEC") and its window title the game's title prefix and
+// the data file's name; the file menu finds its command buttons (Cmd_FileRead,
+// Cmd_help, ...) by name.
+QWidget* CreateRecordWindow(GameType game, RecordWindowContext& context,
+                            QWidget* parent = nullptr);
 
 }  // namespace kv

@@ -1,15 +1,14 @@
-// The record window's boards: the pictures drawn from the card's fields, mouse editing
-// and drag and drop, the move slider, the record button with Timer1, the button that
-// deletes the moves and the date label. The core decides every edit; the window turns
+// The record window's boards: the switch between the board and the information view,
+// the pictures drawn from the card's fields, mouse editing and drag and drop, the move
+// slider, the record button with Timer1, the button that deletes the moves and the date
+// label. The core decides every edit; the window turns
 // pointer events into cells and shows the outcome.
 
 #include "boards/positions.h"
 #include "boards/shogi.h"
 #include "records/card_board.h"
-#include "records/gui/board_drag.h"
-#include "records/gui/board_painting.h"
 #include "records/gui/board_picture.h"
-#include "records/gui/click_filter.h"
+#include "records/gui/card_list_widget.h"
 #include "records/gui/record_window.h"
 
 #include <QLabel>
@@ -285,6 +284,36 @@ void RecordWindow::DateLabelClicked()
 {
     TakeWidgets();
     StampDate(state_, ui_);
+}
+
+// The view switch and the board redraw.
+
+void RecordWindow::SwitchView()
+{
+    auto* button = ControlAs<QPushButton>(QStringLiteral("Cmd_kirikae"));
+    button->setText(button->text() == kInfoViewCaption ? kBoardViewCaption : kInfoViewCaption);
+    DrawBoard();
+}
+
+void RecordWindow::DrawBoard()
+{
+    const bool boardView =
+        ControlAs<QPushButton>(QStringLiteral("Cmd_kirikae"))->text() == kInfoViewCaption;
+    Control(QStringLiteral("Frame1(0)"))->setVisible(boardView);
+    Control(QStringLiteral("Frame1(1)"))->setVisible(!boardView);
+    if (!boardView) return;
+
+    // The move slider and the move number appear only for a card with recorded moves.
+    QScrollBar* slider = MoveSlider();
+    const bool hasMoves = slider->maximum() != 0;
+    slider->setEnabled(hasMoves);
+    slider->setVisible(hasMoves);
+    Control(QStringLiteral("Lbl_tekazu"))->setVisible(hasMoves);
+
+    ControlAs<BoardPicture>(QStringLiteral("Picture1"))->Clear();
+    // The grid, the position from Txt_biko(8) (the empty or start position written into
+    // it first) and, for Shogi, the two hands.
+    PaintPictures();
 }
 
 }  // namespace kv

@@ -4,7 +4,6 @@
 #include "records/card_actions.h"
 #include "records/card_list.h"
 #include "records/gui/card_list_widget.h"
-#include "records/gui/list_key_filter.h"
 #include "records/gui/record_window.h"
 #include "records/import_game.h"
 #include "records/record_window_state.h"

@@ -1,12 +1,17 @@
-// The record window's side of the core actions: the busy bracket, and copying the
-// part of the state a notice names back to the widgets.
+// The record window's side of the core actions: the busy bracket, copying the part of
+// the state a notice names back to the widgets, and the dialogs the window shows (the
+// normal pointer over a busy window, the help message).
 
 #include "records/gui/card_list_widget.h"
 #include "records/gui/record_window.h"
 
+#include "platform/startup.h"
+#include "platform/code_page.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QStringList>
 
 namespace kv {
 
@@ -82,6 +87,79 @@ void RecordWindow::FocusList()
         return;
     }
     CardList()->setFocus(Qt::OtherFocusReason);
+}
+
+// The dialogs of the window.
+
+namespace {
+
+// The arrow over the wait cursor for the lifetime of a dialog.
+class ArrowWhile {
+public:
+    explicit ArrowWhile(bool busy) : pushed_(busy)
+    {
+        if (pushed_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~ArrowWhile()
+    {
+        if (pushed_) QApplication::restoreOverrideCursor();
+    }
+    ArrowWhile(const ArrowWhile&) = delete;
+    ArrowWhile& operator=(const ArrowWhile&) = delete;
+
+private:
+    bool pushed_;
+};
+
+}  // namespace
+
+void PointerWhileAsking::Inform(const QString& message, int style)
+{
+    const ArrowWhile arrow(busy_);
+    dialogs_.Inform(message, style);
+}
+
+bool PointerWhileAsking::Confirm(const QString& message, int style)
+{
+    const ArrowWhile arrow(busy_);
+    return dialogs_.Confirm(message, style);
+}
+
+QString PointerWhileAsking::ChooseFile(const FileDialogRequest& request)
+{
+    const ArrowWhile arrow(busy_);
+    return dialogs_.ChooseFile(request);
+}
+
+int PointerWhileAsking::AskSearch(QString& searchText)
+{
+    const ArrowWhile arrow(busy_);
+    return dialogs_.AskSearch(searchText);
+}
+
+QString HelpMessage(GameType game)
+{
+    const QString settingsLine = QStringLiteral(".iniの[") + NamesOf(game).section +
+                                 QStringLiteral("]にBUNRUI3を追加してください。");
+    QStringList lines;
+    if (game == GameType::Go) {
+        lines << QStringLiteral("１．左クリックで●。右クリックで○。") << settingsLine
+              << QStringLiteral("２．もう一度クリックすると碁石は消えます。");
+    } else {
+        // Chess shows the Shogi hints as they are, the right click included.
+        lines << QStringLiteral("１．ドラッグドロップで駒を動かしてください") << settingsLine
+              << QStringLiteral("２．右クリックで、裏表の切り替えです。")
+              << QStringLiteral("３．手順の録画は、赤丸ボタンをクリックです。");
+    }
+    lines << QStringLiteral("その他の説明は") + kPublicationAddress +
+                 QStringLiteral("を見にきてください")
+          << QStringLiteral("readme.txtにも多少の説明は書いてあります");
+    return lines.join(kLineBreak);
+}
+
+void RecordWindow::ShowHelp()
+{
+    context_.dialogs.Inform(HelpMessage(game_), kStyleOk);
 }
 
 }  // namespace kv
