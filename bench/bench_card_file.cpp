@@ -3,8 +3,8 @@
 // ratios are printed at the end.
 
 #include "platform/code_page.h"
-#include "records/card_file.h"
 #include "records/card.h"
+#include "records/card_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,10 +24,7 @@ namespace {
 constexpr int kCards = kv::bench::kSampleCards;
 
 
-const kv::bench::SampleCardFile& Data()
-{
-    return kv::bench::SampleCards();
-}
+const kv::bench::SampleCardFile& Data() { return kv::bench::SampleCards(); }
 
 void BM_CopyFileOnce(benchmark::State& state)
 {
@@ -53,7 +50,8 @@ void BM_AddCard(benchmark::State& state)
     kv::RewriteRequest request;
     request.insert = kv::CardInsertion{kv::CardLineText(card, {}), card.title, card.date};
     for (auto _ : state) {
-        const kv::RewriteResult result = kv::RewriteCardFile(Data().path, kv::GameType::Shogi, request);
+        const kv::RewriteResult result =
+            kv::RewriteCardFile(Data().path, kv::GameType::Shogi, request);
         if (!result.ok) state.SkipWithError(result.error.toStdString().c_str());
         benchmark::DoNotOptimize(result.insertedNumber);
     }

@@ -21,10 +21,7 @@ constexpr int kCards = kv::bench::kSampleCards;
 using kv::test::QuietView;
 using kv::test::ScriptedDialogs;
 
-const kv::bench::SampleCardFile& Data()
-{
-    return kv::bench::SampleCards();
-}
+const kv::bench::SampleCardFile& Data() { return kv::bench::SampleCards(); }
 
 void BM_ReadAndDecodeFileOnce(benchmark::State& state)
 {
@@ -45,7 +42,8 @@ void BM_FillCardList(benchmark::State& state)
         kv::FillCardList(window, ui);
         benchmark::DoNotOptimize(window.listEntries.size());
     }
-    if (window.listEntries.size() != kCards) state.SkipWithError("the list does not hold every card");
+    if (window.listEntries.size() != kCards)
+        state.SkipWithError("the list does not hold every card");
 }
 BENCHMARK(BM_FillCardList)->Unit(benchmark::kMillisecond);
 

@@ -7,9 +7,9 @@
 #include "platform/settings_file.h"
 #include "platform/startup.h"
 #include "print/print_settings.h"
+#include "records/card.h"
 #include "records/card_file.h"
 #include "records/card_list.h"
-#include "records/card.h"
 #include "records/gui/card_list_widget.h"
 #include "records/gui/record_window.h"
 

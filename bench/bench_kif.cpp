@@ -2,9 +2,9 @@
 // baseline of reading the same file and decoding it once. The ratios are printed after
 // the runs.
 
+#include "bench_support.h"
 #include "boards/kif.h"
 #include "platform/code_page.h"
-#include "bench_support.h"
 #include "support/file_bytes.h"
 
 #include <QByteArray>
@@ -34,16 +34,26 @@ QString GeneratedKif()
         "# ---- 棋譜ファイル ----\r\n開始日時：2024/03/09(土) 13:30:00\r\n手合割：平手\r\n"
         "先手：山田\r\n後手：佐藤\r\n手数----指手---------消費時間--\r\n");
     for (int n = 1; n <= kMoves; ++n) {
-        const auto pick = [&random](const QString& from) { return from[static_cast<qsizetype>(random() % static_cast<quint64>(from.size()))]; };
+        const auto pick = [&random](const QString& from) {
+            return from[static_cast<qsizetype>(random() % static_cast<quint64>(from.size()))];
+        };
         QString square = QString(pick(files)) + pick(ranks);
         if (random() % 5 == 0) square = QStringLiteral("同　");
         QString move = square + pick(pieces);
         switch (random() % 8) {
         case 0: move += QStringLiteral("打"); break;
-        case 1: move += QStringLiteral("成(%1%2)").arg(random() % 9 + 1).arg(random() % 9 + 1); break;
-        case 2: move += QStringLiteral("不成(%1%2)").arg(random() % 9 + 1).arg(random() % 9 + 1); break;
-        case 3: move = square + QStringLiteral("竜(%1%2)").arg(random() % 9 + 1).arg(random() % 9 + 1); break;
-        default: move += QStringLiteral("(%1%2)").arg(random() % 9 + 1).arg(random() % 9 + 1); break;
+        case 1:
+            move += QStringLiteral("成(%1%2)").arg(random() % 9 + 1).arg(random() % 9 + 1);
+            break;
+        case 2:
+            move += QStringLiteral("不成(%1%2)").arg(random() % 9 + 1).arg(random() % 9 + 1);
+            break;
+        case 3:
+            move = square + QStringLiteral("竜(%1%2)").arg(random() % 9 + 1).arg(random() % 9 + 1);
+            break;
+        default:
+            move += QStringLiteral("(%1%2)").arg(random() % 9 + 1).arg(random() % 9 + 1);
+            break;
         }
         text += QStringLiteral("%1 %2   (%3:%4/00:%5:%6)\r\n")
                     .arg(n, 4)

@@ -113,6 +113,7 @@ BENCHMARK(BM_GoReplay);
 kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
 {
     kv::bench::BenchmarkProgram program;
-    program.ratios = {{"BM_ShogiReplay", "BM_ShogiCopyBaseline"}, {"BM_GoReplay", "BM_GoCopyBaseline"}};
+    program.ratios = {{"BM_ShogiReplay", "BM_ShogiCopyBaseline"},
+                      {"BM_GoReplay", "BM_GoCopyBaseline"}};
     return program;
 }

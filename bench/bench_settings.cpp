@@ -30,10 +30,7 @@ Fixture& Data()
     return fixture;
 }
 
-void BM_ReadAndDecodeFile(benchmark::State& state)
-{
-    kv::bench::ReadAndDecode(state, Data().path);
-}
+void BM_ReadAndDecodeFile(benchmark::State& state) { kv::bench::ReadAndDecode(state, Data().path); }
 BENCHMARK(BM_ReadAndDecodeFile);
 
 void BM_ReadPrintSettings(benchmark::State& state)
@@ -49,7 +46,4 @@ BENCHMARK(BM_ReadPrintSettings);
 
 }  // namespace
 
-kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
-{
-    return {};
-}
+kv::bench::BenchmarkProgram kv::bench::ThisBenchmark() { return {}; }

@@ -35,13 +35,15 @@ QString Collection(bool utf8)
                              QStringLiteral("井山裕太"), QStringLiteral("趙治勲")};
     QString text;
     for (int game = 0; text.size() < kFileSize; ++game) {
-        text += QStringLiteral("(;GM[1]FF[4]%1SZ[19]EV[第%2期名人戦]RO[第1局]DT[2024-05-01]\n"
-                               "PB[%3]BR[九段]PW[%4]WR[九段]KM[6.5]RE[B+R]GC[リーグ戦]\n")
+        text += QStringLiteral(
+                    "(;GM[1]FF[4]%1SZ[19]EV[第%2期名人戦]RO[第1局]DT[2024-05-01]\n"
+                    "PB[%3]BR[九段]PW[%4]WR[九段]KM[6.5]RE[B+R]GC[リーグ戦]\n")
                     .arg(utf8 ? QStringLiteral("CA[UTF-8]") : QString())
                     .arg(game)
                     .arg(names[game % 4], names[(game + 1) % 4]);
         for (int move = 0; move < 250; ++move) {
-            text += (move % 2 ? QStringLiteral(";W[") : QStringLiteral(";B[")) + Point(random) + u']';
+            text +=
+                (move % 2 ? QStringLiteral(";W[") : QStringLiteral(";B[")) + Point(random) + u']';
             if (move % 10 == 9) text += u'\n';
             if (move % 50 == 0) text += QStringLiteral("C[ここは%1が好手。]").arg(Point(random));
             if (move == 200) text += QStringLiteral("(;B[aa];W[bb])(;B[cc]");
@@ -113,7 +115,8 @@ BENCHMARK(BM_Utf8ReadSgf)->Unit(benchmark::kMillisecond);
 kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
 {
     kv::bench::BenchmarkProgram program;
-    program.ratios = {{"BM_Cp932ReadSgf", "BM_Cp932ReadDecode"}, {"BM_Utf8ReadSgf", "BM_Utf8ReadDecode"}};
+    program.ratios = {{"BM_Cp932ReadSgf", "BM_Cp932ReadDecode"},
+                      {"BM_Utf8ReadSgf", "BM_Utf8ReadDecode"}};
     program.finish = [] {
         QFile::remove(Cp932File());
         QFile::remove(Utf8File());

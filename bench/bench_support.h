@@ -21,8 +21,8 @@ struct BenchmarkProgram {
     std::function<void()> prepare;       // before timing: make the data, print its size
     const char* ratioHeading = nullptr;  // printed above the ratios
     std::vector<Ratio> ratios;
-    std::function<void()> finish;        // after the runs: remove what prepare made
-    bool widgets = false;                // a QApplication, offscreen unless QT_QPA_PLATFORM is set
+    std::function<void()> finish;  // after the runs: remove what prepare made
+    bool widgets = false;          // a QApplication, offscreen unless QT_QPA_PLATFORM is set
 };
 
 BenchmarkProgram ThisBenchmark();

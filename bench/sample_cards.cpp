@@ -1,8 +1,8 @@
 #include "sample_cards.h"
 
 #include "platform/code_page.h"
-#include "records/card_file.h"
 #include "records/card.h"
+#include "records/card_file.h"
 
 #include <QDate>
 #include <QFile>
@@ -13,7 +13,8 @@ namespace kv::bench {
 CardControls SampleCard(int i)
 {
     CardControls card = ClearedCard();
-    card.title = QStringLiteral("第%1期 名人戦 第%2局").arg(i, 6, 10, QLatin1Char('0')).arg(i % 7 + 1);
+    card.title =
+        QStringLiteral("第%1期 名人戦 第%2局").arg(i, 6, 10, QLatin1Char('0')).arg(i % 7 + 1);
     card.category = QStringLiteral("プロ棋戦");
     card.date = QStringLiteral("2024/%1/%2 10:00")
                     .arg(i % 12 + 1, 2, 10, QLatin1Char('0'))

@@ -9,17 +9,10 @@ const char* __asan_default_options()
            "check_initialization_order=1:abort_on_error=1";
 }
 
-const char* __ubsan_default_options()
-{
-    return "halt_on_error=1:print_stacktrace=1";
-}
+const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
 // Leaks inside libraries that are not built with the sanitizers (Qt, fontconfig), one
 // "leak:<library or function>" line each. The test suite shows none with Debian's Qt 6.4,
 // so nothing is suppressed; a leak of the program's own is never listed here.
-const char* __lsan_default_suppressions()
-{
-    return "";
-}
-
+const char* __lsan_default_suppressions() { return ""; }
 }

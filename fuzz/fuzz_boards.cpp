@@ -6,12 +6,12 @@
 // coordinate as raw double bits), then UTF-8 text whose lines are the move list, the
 // top hand, the bottom hand and the position.
 
-#include "fuzz_check.h"
 #include "boards/chess.h"
 #include "boards/go.h"
 #include "boards/moves.h"
 #include "boards/positions.h"
 #include "boards/shogi.h"
+#include "fuzz_check.h"
 
 #include <QString>
 #include <QStringList>
@@ -158,7 +158,8 @@ std::optional<kv::BoardEdit> Drop(const Input& in, const BoardFields& f, const k
 void RunEdits(const Input& in, const BoardFields& f, int sliderValue, bool replayed)
 {
     if (in.kind == BoardKind::Go) {
-        const std::optional<kv::BoardEdit> edit = kv::GoClick(f, in.cellA, in.button, in.recording, sliderValue);
+        const std::optional<kv::BoardEdit> edit =
+            kv::GoClick(f, in.cellA, in.button, in.recording, sliderValue);
         if (!edit) return;
         CheckLengthsKept(f, edit->fields);
         KV_CHECK(edit->entry.isEmpty() == !in.recording);
@@ -177,7 +178,8 @@ void RunEdits(const Input& in, const BoardFields& f, int sliderValue, bool repla
     } else {
         drag = kv::ShogiHandPress(f, in.hand, in.cellA);
     }
-    for (const kv::Drag& d : {drag.value_or(kv::Drag{in.source, in.cellA}), kv::Drag{in.source, in.cellA}}) {
+    for (const kv::Drag& d :
+         {drag.value_or(kv::Drag{in.source, in.cellA}), kv::Drag{in.source, in.cellA}}) {
         const std::optional<kv::BoardEdit> edit = Drop(in, f, d);
         if (!edit) continue;
         CheckLengthsKept(f, edit->fields);

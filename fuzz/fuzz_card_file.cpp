@@ -4,10 +4,10 @@
 // with the card at its sort position. A refused rewrite changes nothing.
 
 #include "fuzz_check.h"
-#include "raw_lines.h"
 #include "platform/code_page.h"
-#include "records/card_file.h"
+#include "raw_lines.h"
 #include "records/card.h"
+#include "records/card_file.h"
 #include "records/game_type.h"
 
 #include <QByteArray>
@@ -65,7 +65,8 @@ void CheckCardRoundTrip(const QString& text)
     expected.yobi[0] = again.card.yobi[0];
     KV_CHECK(again.card == expected);
     KV_CHECK(again.furtherFields == WithoutTrailingEmpty(loaded.furtherFields));
-    const kv::LoadedCard third = kv::CardFromFields(kv::SplitCardLine(kv::CardLineText(again.card, again.furtherFields)));
+    const kv::LoadedCard third =
+        kv::CardFromFields(kv::SplitCardLine(kv::CardLineText(again.card, again.furtherFields)));
     KV_CHECK(third.card == again.card);
 }
 
@@ -77,10 +78,13 @@ struct Stored {
 Stored Read(const QString& path)
 {
     Stored stored;
-    const QString error = kv::ReadCardLines(path, [&](const kv::CardFileLine& line) {
-        stored.cards.append(line);
-        return true;
-    }, &stored.encoding);
+    const QString error = kv::ReadCardLines(
+        path,
+        [&](const kv::CardFileLine& line) {
+            stored.cards.append(line);
+            return true;
+        },
+        &stored.encoding);
     KV_CHECK(error.isEmpty());
     return stored;
 }
@@ -95,7 +99,8 @@ void CheckRewrite(const QString& path, const QByteArray& before, const Stored& s
         KV_CHECK(!result.error.isEmpty());
         KV_CHECK(after == before);
         KV_CHECK(!result.stale);  // the expected bytes are the line's own
-        KV_CHECK(request.insert && !kv::EncodeCardText(request.insert->lineText, stored.encoding).ok());
+        KV_CHECK(request.insert &&
+                 !kv::EncodeCardText(request.insert->lineText, stored.encoding).ok());
         return;
     }
 
@@ -112,7 +117,8 @@ void CheckRewrite(const QString& path, const QByteArray& before, const Stored& s
         line.chop(1);
     }
     KV_CHECK(!lines.isEmpty());
-    KV_CHECK(lines.takeFirst() == kv::EncodeCardText(kv::ConstantsOf(kGame).headerLine, stored.encoding).bytes);
+    KV_CHECK(lines.takeFirst() ==
+             kv::EncodeCardText(kv::ConstantsOf(kGame).headerLine, stored.encoding).bytes);
 
     // The untouched lines in their order, the card among them.
     QList<QByteArray> kept;
@@ -149,7 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray body = bytes;
     if (kv::HasByteOrderMark(stored.encoding)) body.remove(0, kv::kUtf8ByteOrderMark.size());
     const QList<QByteArray> raw = RawLines(body);
-    const bool header = !raw.isEmpty() && kv::DecodeCardText(raw.first(), stored.encoding).startsWith(QStringLiteral("題名,"));
+    const bool header =
+        !raw.isEmpty() &&
+        kv::DecodeCardText(raw.first(), stored.encoding).startsWith(QStringLiteral("題名,"));
     KV_CHECK(stored.cards.size() == raw.size() - (header ? 1 : 0));
     for (qsizetype i = 0; i < stored.cards.size(); ++i) {
         const kv::CardFileLine& card = stored.cards.at(i);
@@ -165,10 +173,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kv::RewriteRequest request;
     kv::CardControls card = kv::ClearedCard();
     if (count > 0) {
-        const kv::CardFileLine& removed = stored.cards.at(static_cast<qsizetype>(size % static_cast<std::size_t>(count)));
+        const kv::CardFileLine& removed =
+            stored.cards.at(static_cast<qsizetype>(size % static_cast<std::size_t>(count)));
         request.removeLine = removed.number;
         request.expectedBytes = removed.bytes;
-        card = kv::CardFromFields(kv::SplitCardLine(stored.cards.at(static_cast<qsizetype>((size / 3) % static_cast<std::size_t>(count))).text)).card;
+        card = kv::CardFromFields(
+                   kv::SplitCardLine(
+                       stored.cards
+                           .at(static_cast<qsizetype>((size / 3) % static_cast<std::size_t>(count)))
+                           .text))
+                   .card;
     }
     request.insert = kv::CardInsertion{kv::CardLineText(card, {}), card.title, card.date};
     CheckRewrite(path, bytes, stored, request);
@@ -177,7 +191,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     card.title = QString::number(size % 1000);
     card.date = card.date.left(4);
     request.insert = kv::CardInsertion{kv::CardLineText(card, {}), card.title, card.date};
-    if (kv::EncodeCardText(request.insert->lineText, stored.encoding).ok()) CheckRewrite(path, bytes, stored, request);
+    if (kv::EncodeCardText(request.insert->lineText, stored.encoding).ok())
+        CheckRewrite(path, bytes, stored, request);
     if (count > 0) {
         request.insert.reset();
         CheckRewrite(path, bytes, stored, request);

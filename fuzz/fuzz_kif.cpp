@@ -5,10 +5,10 @@
 // Input: one byte choosing the file name (low bit: "game.kifu" or "game.kif"), then the
 // file's bytes.
 
-#include "fuzz_check.h"
 #include "boards/kif.h"
 #include "boards/moves.h"
 #include "boards/positions.h"
+#include "fuzz_check.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -2,9 +2,9 @@
 // writes back every line byte for byte, and a write changes only its own key.
 
 #include "fuzz_check.h"
-#include "raw_lines.h"
 #include "platform/code_page.h"
 #include "platform/profile_document.h"
+#include "raw_lines.h"
 
 #include <QByteArray>
 #include <QList>
@@ -34,7 +34,8 @@ bool IsPlainName(const QString& name)
     const QString t = name.trimmed();
     if (t.isEmpty() || t != name) return false;
     for (QChar c : t) {
-        if (c == u'[' || c == u']' || c == u'=' || c == u'\r' || c == u'\n' || c.isNull()) return false;
+        if (c == u'[' || c == u']' || c == u'=' || c == u'\r' || c == u'\n' || c.isNull())
+            return false;
     }
     const kv::Cp932Encoding e = kv::EncodeCp932(t);
     return e.ok() && kv::DecodeCp932(e.bytes) == t;
@@ -146,7 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Writes of names and values taken from the file.
     qsizetype writes = 0;
     for (qsizetype i = 0; i < sections.size() && writes < kMaxWrites; ++i) {
-        const QString& key = keys[(i + static_cast<qsizetype>(size % static_cast<std::size_t>(keys.size()))) % keys.size()];
+        const QString& key =
+            keys[(i + static_cast<qsizetype>(size % static_cast<std::size_t>(keys.size()))) %
+                 keys.size()];
         const QString value = doc.Lines().isEmpty()
                                   ? QStringLiteral("値")
                                   : kv::DecodeCp932(doc.Lines()[i % doc.Lines().size()]);

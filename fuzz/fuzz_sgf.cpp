@@ -5,11 +5,11 @@
 // most kMaxRecursiveDepth deep), and reading the bytes as UTF-8 directly gives what
 // reading their decoded text gives.
 
-#include "fuzz_check.h"
 #include "boards/game_file.h"
 #include "boards/go.h"
 #include "boards/moves.h"
 #include "boards/sgf.h"
+#include "fuzz_check.h"
 
 #include <QByteArray>
 #include <QString>
@@ -88,7 +88,8 @@ struct Recursive {
                 const qsizetype start = pos - 1 + nameSize + 1;
                 const qsizetype close = text.indexOf(u']', start);
                 if (close < 0) continue;
-                Property(text.mid(pos - 1, nameSize), text.mid(start, close - start), moves, subtree);
+                Property(text.mid(pos - 1, nameSize), text.mid(start, close - start), moves,
+                         subtree);
                 pos = close + 1;
             }
         }
@@ -119,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The text as it stands, control characters and all, against the recursive reading
     // (kept to inputs of a size and a depth the recursion can take).
     if (size > 16384) return 0;
-    const QString text = (size > 0 && (data[0] & 1)) ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    const QString text =
+        (size > 0 && (data[0] & 1)) ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
     kv::ImportedGoGame fields;
     const kv::SgfReading reading = kv::ParseSgf(text, fields, 1 << 20);
     Recursive recursive;

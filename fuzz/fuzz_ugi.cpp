@@ -1,9 +1,9 @@
 // UGI files of any bytes: nothing crashes, and the moves are exactly the entries of the
 // data-section lines that match the move pattern, each three characters.
 
-#include "fuzz_check.h"
 #include "boards/game_file.h"
 #include "boards/ugi.h"
+#include "fuzz_check.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -18,7 +18,8 @@ namespace {
 
 const QRegularExpression& MoveLine()
 {
-    static const QRegularExpression re(QStringLiteral("^([A-Za-z]{2}),([BbWw])[0-9]+,[0-9]+,[0-9]+$"));
+    static const QRegularExpression re(
+        QStringLiteral("^([A-Za-z]{2}),([BbWw])[0-9]+,[0-9]+,[0-9]+$"));
     return re;
 }
 

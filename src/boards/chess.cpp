@@ -6,10 +6,7 @@ namespace kv {
 
 // --- Chess pieces --------------------------------------------------------------------
 
-bool IsChessGlyph(QChar glyph)
-{
-    return kChessGlyphs.contains(glyph);
-}
+bool IsChessGlyph(QChar glyph) { return kChessGlyphs.contains(glyph); }
 
 bool IsChessPiece(CellText text)
 {

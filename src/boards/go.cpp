@@ -4,10 +4,7 @@ namespace kv {
 
 // --- Go positions --------------------------------------------------------------------
 
-QString EmptyGoPosition()
-{
-    return QString(kGoPoints, kNoStone);
-}
+QString EmptyGoPosition() { return QString(kGoPoints, kNoStone); }
 
 std::optional<QChar> StoneAt(const QString& position, int point)
 {
@@ -28,10 +25,7 @@ int LetterValue(QChar letter)
 
 }  // namespace
 
-QChar PointLetter(int n)
-{
-    return QChar(char16_t(u'a' + n - 1));
-}
+QChar PointLetter(int n) { return QChar(char16_t(u'a' + n - 1)); }
 
 QString MakeGoEntry(QChar colour, Cell point)
 {

@@ -196,20 +196,11 @@ constexpr QChar kSame{u'同'};
 constexpr QChar kPromote{u'成'};
 constexpr QChar kNot{u'不'};
 
-bool IsBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'　';
-}
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'　'; }
 
-QChar Digit(int d)
-{
-    return QChar(char16_t(u'0' + d));
-}
+QChar Digit(int d) { return QChar(char16_t(u'0' + d)); }
 
-int AsciiDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1;
-}
+int AsciiDigit(QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; }
 
 // 1 .. 9 for a half-width or full-width digit, otherwise -1.
 int DigitOneToNine(QChar c)
@@ -422,10 +413,10 @@ struct HeaderRule {
 };
 
 constexpr HeaderRule kHeaderRules[] = {
-    {u"ファイル名：", HeaderField::Title},   {u"戦型：", HeaderField::Title},
-    {u"手合割：", HeaderField::Handicap},    {u"下手：", HeaderField::BottomPlayer},
-    {u"先手：", HeaderField::BottomPlayer},  {u"上手：", HeaderField::TopPlayer},
-    {u"後手：", HeaderField::TopPlayer},     {u"対局日：", HeaderField::Date},
+    {u"ファイル名：", HeaderField::Title},  {u"戦型：", HeaderField::Title},
+    {u"手合割：", HeaderField::Handicap},   {u"下手：", HeaderField::BottomPlayer},
+    {u"先手：", HeaderField::BottomPlayer}, {u"上手：", HeaderField::TopPlayer},
+    {u"後手：", HeaderField::TopPlayer},    {u"対局日：", HeaderField::Date},
     {u"開始日時：", HeaderField::Date},
 };
 

@@ -37,16 +37,10 @@ QString TrimSpaces(const QString& text)
 
 namespace {
 
-QChar Digit(int d)
-{
-    return QChar(char16_t(u'0' + d));
-}
+QChar Digit(int d) { return QChar(char16_t(u'0' + d)); }
 
 // 0 .. 9 for an ASCII digit, otherwise -1 (full-width digits are not digits here).
-int DigitValue(QChar c)
-{
-    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1;
-}
+int DigitValue(QChar c) { return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1; }
 
 std::optional<Cell> DigitCell(QChar column, QChar row, int n)
 {

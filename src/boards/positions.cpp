@@ -22,8 +22,8 @@ int GridIndex(double p, double extent, int count)
 
 }  // namespace
 
-std::optional<Cell> GridCellAt(double x, double y, double width, double height,
-                               int columns, int rows)
+std::optional<Cell> GridCellAt(double x, double y, double width, double height, int columns,
+                               int rows)
 {
     const int column = GridIndex(x, width, columns);
     const int row = GridIndex(y, height, rows);
@@ -94,7 +94,9 @@ const QString& ShogiStartPosition()
             QStringLiteral("V香V桂V銀V金V玉V金V銀V桂V香"),
             QStringLiteral("_・V飛_・_・_・_・_・V角_・"),
             QStringLiteral("V歩").repeated(9),
-            empty, empty, empty,
+            empty,
+            empty,
+            empty,
             QStringLiteral("A歩").repeated(9),
             QStringLiteral("_・A角_・_・_・_・_・A飛_・"),
             QStringLiteral("A香A桂A銀A金A王A金A銀A桂A香"),
@@ -110,7 +112,10 @@ const QString& ChessStartPosition()
         return Rows({
             QStringLiteral("V城V馬V僧V王V妃V僧V馬V城"),
             QStringLiteral("V兵").repeated(8),
-            empty, empty, empty, empty,
+            empty,
+            empty,
+            empty,
+            empty,
             QStringLiteral("A兵").repeated(8),
             QStringLiteral("A城A馬A僧A王A妃A僧A馬A城"),
         });

@@ -27,10 +27,7 @@ constexpr std::optional<Side> SideOfLetter(QChar letter)
     return std::nullopt;
 }
 
-constexpr QChar LetterOf(Side side)
-{
-    return side == Side::Top ? kTopLetter : kBottomLetter;
-}
+constexpr QChar LetterOf(Side side) { return side == Side::Top ? kTopLetter : kBottomLetter; }
 
 // --- Board kinds ---------------------------------------------------------------------
 // The three boards: their size and the width of one move entry.
@@ -49,10 +46,7 @@ constexpr int BoardSize(BoardKind kind)
 }
 
 // Characters of one move entry: 3 for Go ("Bdp"), 6 for Shogi and Chess ("A歩7677").
-constexpr int EntryWidth(BoardKind kind)
-{
-    return kind == BoardKind::Go ? 3 : 6;
-}
+constexpr int EntryWidth(BoardKind kind) { return kind == BoardKind::Go ? 3 : 6; }
 
 // --- Cells and hand slots ------------------------------------------------------------
 // Cells of an N x N board and slots of a hand box, and the cell under the pointer.
@@ -75,10 +69,7 @@ constexpr bool IsOnBoard(Cell cell, int n)
     return cell.column >= 1 && cell.column <= n && cell.row >= 1 && cell.row <= n;
 }
 
-constexpr int CellNumber(Cell cell, int n)
-{
-    return (cell.row - 1) * n + cell.column;
-}
+constexpr int CellNumber(Cell cell, int n) { return (cell.row - 1) * n + cell.column; }
 
 // The cell of number k (1 .. n * n).
 constexpr Cell CellOfNumber(int k, int n)
@@ -91,8 +82,8 @@ constexpr Cell CellOfNumber(int k, int n)
 // under the point (x, y) in the same units: column = Int(x / (width / columns)) + 1.
 // A point on a boundary belongs to the cell right of it or below it. nullopt for a
 // point outside the grid or a picture without area.
-std::optional<Cell> GridCellAt(double x, double y, double width, double height,
-                               int columns, int rows);
+std::optional<Cell> GridCellAt(double x, double y, double width, double height, int columns,
+                               int rows);
 
 // The board cell number under the point, N x N cells.
 std::optional<int> CellNumberAt(double x, double y, double width, double height, int n);
@@ -141,10 +132,7 @@ struct CellText {
 
 inline constexpr CellText kEmptyCell{kNoSideLetter, kEmptyGlyph};  // "_・"
 
-constexpr bool IsBlankGlyph(QChar glyph)
-{
-    return glyph == kEmptyGlyph || glyph == kFreeMark;
-}
+constexpr bool IsBlankGlyph(QChar glyph) { return glyph == kEmptyGlyph || glyph == kFreeMark; }
 
 // The text of cell `cell` (1 .. n * n); nullopt when the cell is off the board or the
 // string is too short to hold it.

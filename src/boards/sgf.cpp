@@ -67,7 +67,8 @@ public:
         frames_.pop_back();
         if (!frame.subtreeRead) {
             ++reading_.leafCount;
-            if (reading_.leaves.size() < keep_) reading_.leaves.append(ToString(std::u16string_view(path_.data(), path_.size())));
+            if (reading_.leaves.size() < keep_)
+                reading_.leaves.append(ToString(std::u16string_view(path_.data(), path_.size())));
         }
         path_.resize(frame.start);
         if (frames_.empty()) return false;  // the ")" closed the text itself

@@ -21,10 +21,7 @@ bool IsShogiGlyph(QChar glyph)
            kShogiUnpromotable.contains(glyph);
 }
 
-bool IsPromotedGlyph(QChar glyph)
-{
-    return kShogiPromoted.contains(glyph);
-}
+bool IsPromotedGlyph(QChar glyph) { return kShogiPromoted.contains(glyph); }
 
 QChar UnpromotedOf(QChar glyph)
 {
@@ -48,17 +45,11 @@ bool IsShogiPiece(CellText text)
 
 namespace {
 
-int SlotCount(const QString& hand)
-{
-    return int(std::min<qsizetype>(hand.size(), kHandSlots));
-}
+int SlotCount(const QString& hand) { return int(std::min<qsizetype>(hand.size(), kHandSlots)); }
 
 }  // namespace
 
-QString EmptyHand()
-{
-    return QString(kHandSlots, kEmptyGlyph);
-}
+QString EmptyHand() { return QString(kHandSlots, kEmptyGlyph); }
 
 std::optional<QChar> SlotGlyph(const QString& hand, int slot)
 {

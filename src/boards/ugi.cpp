@@ -4,15 +4,9 @@ namespace kv {
 
 namespace {
 
-bool IsAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
+bool IsAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Moves past one or more digits at i; false when there are none.
 bool SkipDigits(QStringView line, qsizetype& i)
@@ -71,7 +65,8 @@ ImportedGoGame ReadUgi(QByteArrayView bytes, const QString& title)
         while (end < all.size() && all[end] != u'\n' && all[end] != u'\r') ++end;
         const QStringView line = all.sliced(start, end - start);
         start = end + 1;
-        if (end < all.size() && all[end] == u'\r' && start < all.size() && all[start] == u'\n') ++start;
+        if (end < all.size() && all[end] == u'\r' && start < all.size() && all[start] == u'\n')
+            ++start;
 
         if (line.startsWith(u"[Data]")) {
             inData = true;

@@ -101,7 +101,8 @@ AddArguments ParseAddArguments(const QStringList& a)
             bool ok = false;
             const int k = eq > 0 ? value.left(eq).toInt(&ok) : 0;
             if (!ok || k < 1 || k > kMaxFieldNumber) {
-                r.error = QStringLiteral("--field takes K=VALUE with K from 1 to %1").arg(kMaxFieldNumber);
+                r.error = QStringLiteral("--field takes K=VALUE with K from 1 to %1")
+                              .arg(kMaxFieldNumber);
             } else {
                 r.fields.append({k, value.mid(eq + 1)});
             }
@@ -181,7 +182,8 @@ int DeleteCommand(const CliOptions& o, const QString& argv0)
     s.state.filterIndex = kFilterAllIndex;
     if (!FillCardList(s.state, s.ui)) return kExitProblem;
     for (qsizetype i = 0; i < s.state.listEntries.size(); ++i) {
-        if (s.state.listEntries.at(i).cardNumber == number) s.state.selectedEntry = static_cast<int>(i);
+        if (s.state.listEntries.at(i).cardNumber == number)
+            s.state.selectedEntry = static_cast<int>(i);
     }
     if (s.state.selectedEntry < 0) {
         PrintError(NoCardMessage(number));

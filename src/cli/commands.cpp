@@ -33,8 +33,10 @@ CliOptions ParseCliOptions(const QStringList& args)
             const QString key = value(a);
             if (!o.error.isEmpty()) break;
             const std::optional<GameType> game = GameFromKey(key);
-            if (!game) o.error = QStringLiteral("unknown game '%1' (IGO, SYOGI or CHESS)").arg(key);
-            else o.game = *game;
+            if (!game)
+                o.error = QStringLiteral("unknown game '%1' (IGO, SYOGI or CHESS)").arg(key);
+            else
+                o.game = *game;
         } else if (a.startsWith(u"--")) {
             o.error = QStringLiteral("unknown option '%1'").arg(a);
         } else {
@@ -43,7 +45,8 @@ CliOptions ParseCliOptions(const QStringList& args)
         if (!o.error.isEmpty()) break;
     }
     if (o.error.isEmpty()) o.arguments = args.mid(i);
-    if (o.error.isEmpty() && o.command.isEmpty() && !o.help) o.error = QStringLiteral("no command given");
+    if (o.error.isEmpty() && o.command.isEmpty() && !o.help)
+        o.error = QStringLiteral("no command given");
     return o;
 }
 
@@ -119,14 +122,10 @@ using Command = std::function<int(const CliOptions&, const QString&)>;
 const std::map<QString, Command>& Commands()
 {
     static const std::map<QString, Command> commands = {
-        {QStringLiteral("init"), InitCommand},
-        {QStringLiteral("list"), ListCommand},
-        {QStringLiteral("show"), ShowCommand},
-        {QStringLiteral("add"), AddCommand},
-        {QStringLiteral("delete"), DeleteCommand},
-        {QStringLiteral("search"), SearchCommand},
-        {QStringLiteral("import"), ImportCommand},
-        {QStringLiteral("replay"), ReplayCommand},
+        {QStringLiteral("init"), InitCommand},     {QStringLiteral("list"), ListCommand},
+        {QStringLiteral("show"), ShowCommand},     {QStringLiteral("add"), AddCommand},
+        {QStringLiteral("delete"), DeleteCommand}, {QStringLiteral("search"), SearchCommand},
+        {QStringLiteral("import"), ImportCommand}, {QStringLiteral("replay"), ReplayCommand},
         {QStringLiteral("print"), PrintCommand},
     };
     return commands;

@@ -15,13 +15,13 @@ namespace kv::cli {
 // Command line of kvcard: global options, then a command and its arguments.
 
 struct CliOptions {
-    QString home;                       // --home DIR
+    QString home;                             // --home DIR
     QString name = QStringLiteral("kvgame");  // --name NAME
-    GameType game = GameType::Shogi;    // --game KEY
+    GameType game = GameType::Shogi;          // --game KEY
     bool help = false;
     QString command;
-    QStringList arguments;              // what follows the command
-    QString error;                      // usage error, empty when the line is fine
+    QStringList arguments;  // what follows the command
+    QString error;          // usage error, empty when the line is fine
 };
 
 CliOptions ParseCliOptions(const QStringList& args);

@@ -3,11 +3,11 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "platform/code_page.h"
-#include "records/card_actions.h"
-#include "records/card_file.h"
 #include "records/card.h"
-#include "records/import_game.h"
+#include "records/card_actions.h"
 #include "records/card_board.h"
+#include "records/card_file.h"
+#include "records/import_game.h"
 
 #include <optional>
 
@@ -35,8 +35,10 @@ ImportArguments ParseImportArguments(const QStringList& a)
         } else if (arg == u"--dry-run") {
             r.dryRun = true;
         } else if (arg == u"--category") {
-            if (i + 1 >= a.size()) r.error = QStringLiteral("--category needs a value");
-            else r.category = a.at(++i);
+            if (i + 1 >= a.size())
+                r.error = QStringLiteral("--category needs a value");
+            else
+                r.category = a.at(++i);
         } else {
             r.error = QStringLiteral("unknown option '%1'").arg(arg);
         }
@@ -65,7 +67,8 @@ bool CanWrite(const CardSession& s, const QString& line, UserDialogs& dialogs)
 {
     if (!CheckRequiredFields(s.state.card, dialogs)) return false;
     CardFileEncoding encoding = CardFileEncoding::Cp932;
-    const QString error = ReadCardLines(s.state.dataFilePath, [](const CardFileLine&) { return false; }, &encoding);
+    const QString error = ReadCardLines(
+        s.state.dataFilePath, [](const CardFileLine&) { return false; }, &encoding);
     if (!error.isEmpty()) {
         dialogs.Inform(error, kStyleExclamation);
         return false;

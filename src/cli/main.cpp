@@ -33,8 +33,7 @@ int main(int argc, char** argv)
     // Printing needs fonts, and so a GUI application; without a display it runs
     // offscreen.
     std::unique_ptr<QCoreApplication> app;
-    if (options.error.isEmpty() && !options.help &&
-        kv::cli::NeedsGuiApplication(options.command)) {
+    if (options.error.isEmpty() && !options.help && kv::cli::NeedsGuiApplication(options.command)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {

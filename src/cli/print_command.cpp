@@ -4,10 +4,10 @@
 #include "cli/session.h"
 #include "print/gui/painter_surface.h"
 #include "print/gui/printer_surface.h"
-#include "print/print_settings.h"
 #include "print/print_card.h"
-#include "records/card_board.h"
+#include "print/print_settings.h"
 #include "records/card.h"
+#include "records/card_board.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -28,7 +28,7 @@ struct PrintArguments {
     std::optional<int> size;  // --size P; the stored YOUSI when absent
     QString pdf;
     PageForm page = PageForm::A4;
-    QString error;            // usage error
+    QString error;  // usage error
 };
 
 bool TakeNumber(const QStringList& a, qsizetype& i, int& out)
@@ -53,18 +53,24 @@ PrintArguments ParsePrintArguments(const QStringList& a)
             } else if (arg == u"--side") {
                 r.side = number;
             } else if (number < 0 || number >= kPaperSizeCount) {
-                r.error = QStringLiteral("--size takes a paper size 0..%1").arg(kPaperSizeCount - 1);
+                r.error =
+                    QStringLiteral("--size takes a paper size 0..%1").arg(kPaperSizeCount - 1);
             } else {
                 r.size = number;
             }
         } else if (arg == u"--pdf") {
-            if (i + 1 >= a.size() || a.at(i + 1).isEmpty()) r.error = QStringLiteral("--pdf needs a file");
-            else r.pdf = a.at(++i);
+            if (i + 1 >= a.size() || a.at(i + 1).isEmpty())
+                r.error = QStringLiteral("--pdf needs a file");
+            else
+                r.pdf = a.at(++i);
         } else if (arg == u"--page") {
             const QString form = i + 1 < a.size() ? a.at(++i) : QString();
-            if (form == u"a4") r.page = PageForm::A4;
-            else if (form == u"refill") r.page = PageForm::Refill;
-            else r.error = QStringLiteral("--page takes a4 or refill");
+            if (form == u"a4")
+                r.page = PageForm::A4;
+            else if (form == u"refill")
+                r.page = PageForm::Refill;
+            else
+                r.error = QStringLiteral("--page takes a4 or refill");
         } else if (r.card || !ParseCardNumber(arg, number)) {
             r.error = QStringLiteral("unexpected argument '%1'").arg(arg);
         } else {
@@ -166,9 +172,6 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
     return kExitOk;
 }
 
-bool NeedsGuiApplication(const QString& command)
-{
-    return command == u"print";
-}
+bool NeedsGuiApplication(const QString& command) { return command == u"print"; }
 
 }  // namespace kv::cli

@@ -2,8 +2,8 @@
 
 #include "cli/commands.h"
 #include "cli/session.h"
-#include "records/card_board.h"
 #include "records/card.h"
+#include "records/card_board.h"
 
 #include <optional>
 
@@ -29,8 +29,10 @@ ReplayArguments ParseReplayArguments(const QStringList& a)
             }
             bool ok = false;
             const int k = a.at(++i).toInt(&ok);
-            if (ok && k >= 0) r.moves = k;
-            else r.badMoves = true;
+            if (ok && k >= 0)
+                r.moves = k;
+            else
+                r.badMoves = true;
         } else {
             int number = 0;
             if (r.card || !ParseCardNumber(a.at(i), number)) {

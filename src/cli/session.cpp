@@ -17,22 +17,13 @@ namespace {
 
 // The main window's design size on a common 1920 x 1080 screen at 96 dpi: the
 // command line has no screen, and a first-run position must still be stored.
-ScreenTwips NominalScreen()
-{
-    return ScreenTwips{28800, 16200, 9495 + 240, 5835 + 1020};
-}
+ScreenTwips NominalScreen() { return ScreenTwips{28800, 16200, 9495 + 240, 5835 + 1020}; }
 
 }  // namespace
 
-void PrintLine(const QString& text)
-{
-    std::fprintf(stdout, "%s\n", text.toUtf8().constData());
-}
+void PrintLine(const QString& text) { std::fprintf(stdout, "%s\n", text.toUtf8().constData()); }
 
-void PrintError(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-}
+void PrintError(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
 
 bool StartSession(const CliOptions& o, const QString& argv0, bool takeLock, Session& s)
 {

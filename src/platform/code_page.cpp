@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <QList>
 
+#include <iconv.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <iconv.h>
 
 namespace kv {
 
@@ -114,10 +114,7 @@ Cp932Encoding EncodeCp932(const QString& text)
     return result;
 }
 
-QString DecodeCp932(const QByteArray& bytes)
-{
-    return Decode(bytes, nullptr);
-}
+QString DecodeCp932(const QByteArray& bytes) { return Decode(bytes, nullptr); }
 
 bool IsValidCp932(const QByteArray& bytes)
 {
@@ -129,7 +126,8 @@ bool IsValidCp932(const QByteArray& bytes)
 QString Cp932CannotHoldMessage(const QString& badCharacter)
 {
     const char32_t code = badCharacter.isEmpty() ? 0 : badCharacter.toUcs4().value(0);
-    return QStringLiteral("「%1」(U+%2) はファイルに保存できない文字です。別の文字に直してください。")
+    return QStringLiteral(
+               "「%1」(U+%2) はファイルに保存できない文字です。別の文字に直してください。")
         .arg(badCharacter)
         .arg(QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0'));
 }

@@ -11,15 +11,9 @@ namespace kv {
 
 namespace {
 
-bool IsBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-}
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 int HexDigit(QChar c)
 {
@@ -54,7 +48,8 @@ double NumericValue(QStringView text)
 
     // Collect the longest prefix of the form [sign] digits [. digits] [E [sign] digits].
     QByteArray number;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) number += static_cast<char>(text[i++].unicode());
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        number += static_cast<char>(text[i++].unicode());
     bool anyDigit = false;
     while (i < n && IsDigit(text[i])) {
         number += static_cast<char>(text[i++].unicode());
@@ -72,7 +67,8 @@ double NumericValue(QStringView text)
     if (i < n && (text[i] == u'E' || text[i] == u'e' || text[i] == u'D' || text[i] == u'd')) {
         qsizetype j = i + 1;
         QByteArray exponent = "e";
-        if (j < n && (text[j] == u'+' || text[j] == u'-')) exponent += static_cast<char>(text[j++].unicode());
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            exponent += static_cast<char>(text[j++].unicode());
         bool expDigit = false;
         while (j < n && IsDigit(text[j])) {
             exponent += static_cast<char>(text[j++].unicode());
@@ -90,15 +86,14 @@ int RoundToInt(double value)
 {
     if (std::isnan(value)) return 0;
     const double r = std::nearbyint(value);
-    if (r >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (r <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (r >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (r <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
     return static_cast<int>(r);
 }
 
-int IntegerValue(QStringView text)
-{
-    return RoundToInt(NumericValue(text));
-}
+int IntegerValue(QStringView text) { return RoundToInt(NumericValue(text)); }
 
 int Int16Value(QStringView text)
 {

@@ -83,7 +83,8 @@ ProgramDirectoryChoice ChooseProgramDirectory(const QString& argv0, const QStrin
         chosen = qEnvironmentVariable("KVGAME_HOME");
     } else {
         const QString invoked = InvokedDirectory(argv0);
-        if (!invoked.isEmpty() && QFileInfo(WithSlash(invoked) + name + QStringLiteral(".ini")).isFile()) {
+        if (!invoked.isEmpty() &&
+            QFileInfo(WithSlash(invoked) + name + QStringLiteral(".ini")).isFile()) {
             chosen = invoked;
         } else {
             chosen = DataHomeDirectory();
@@ -109,15 +110,9 @@ QString FileExists(const QString& path)
     return info.fileName();
 }
 
-QString FileNameOf(const QString& path)
-{
-    return path.mid(path.lastIndexOf(u'/') + 1);
-}
+QString FileNameOf(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
 
-QString DirectoryOf(const QString& path)
-{
-    return path.left(path.lastIndexOf(u'/') + 1);
-}
+QString DirectoryOf(const QString& path) { return path.left(path.lastIndexOf(u'/') + 1); }
 
 QString LongNameOf(const QString& path)
 {

@@ -20,10 +20,7 @@ QByteArray TrimBytes(const QByteArray& bytes)
     return bytes.mid(b, e - b);
 }
 
-QString Fold(const QString& name)
-{
-    return name.trimmed().toCaseFolded();
-}
+QString Fold(const QString& name) { return name.trimmed().toCaseFolded(); }
 
 }  // namespace
 

@@ -26,7 +26,8 @@ QString NotRegularReason(mode_t mode)
     if (S_ISDIR(mode)) return QStringLiteral("フォルダです");
     if (S_ISFIFO(mode)) return QStringLiteral("名前付きパイプです。ふつうのファイルではありません");
     if (S_ISSOCK(mode)) return QStringLiteral("ソケットです。ふつうのファイルではありません");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("デバイスです。ふつうのファイルではありません");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("デバイスです。ふつうのファイルではありません");
     return QStringLiteral("ふつうのファイルではありません");
 }
 
@@ -52,10 +53,7 @@ QByteArray DirectoryOf(const QByteArray& path)
     return path.left(slash);
 }
 
-QByteArray NameOf(const QByteArray& path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
+QByteArray NameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
 
 // Temporary files are ".<name>.<pid>.XXXXXX" beside the target.
 QByteArray TemporaryPrefix(const QByteArray& target)
@@ -68,8 +66,8 @@ void RemoveLeftovers(const QByteArray& target)
 {
     const QString name = QFile::decodeName(NameOf(target));
     QDir dir(QFile::decodeName(DirectoryOf(target)));
-    const QStringList entries =
-        dir.entryList({u'.' + name + QStringLiteral(".*.*")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList entries = dir.entryList({u'.' + name + QStringLiteral(".*.*")},
+                                              QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {
         // ".<name>.<pid>.XXXXXX"
         const QString rest = entry.mid(name.size() + 2);
@@ -95,34 +93,24 @@ mode_t CurrentUmask()
 QString FileErrorReason(int errorNumber)
 {
     switch (errorNumber) {
-    case ENOSPC:
-        return QStringLiteral("ディスクの空きが足りません");
-    case EDQUOT:
-        return QStringLiteral("ディスクの使用量の上限を超えました");
-    case EFBIG:
-        return QStringLiteral("ファイルの大きさの上限を超えました");
+    case ENOSPC: return QStringLiteral("ディスクの空きが足りません");
+    case EDQUOT: return QStringLiteral("ディスクの使用量の上限を超えました");
+    case EFBIG: return QStringLiteral("ファイルの大きさの上限を超えました");
     case EACCES:
-    case EPERM:
-        return QStringLiteral("アクセスが許可されていません");
-    case EROFS:
-        return QStringLiteral("読み取り専用の場所です");
-    case ENOENT:
-        return QStringLiteral("ファイルまたはフォルダがありません");
-    case ENOTDIR:
-        return QStringLiteral("途中のフォルダがフォルダではありません");
-    case EISDIR:
-        return QStringLiteral("フォルダです");
-    case EIO:
-        return QStringLiteral("入出力エラーが起きました");
-    case ENAMETOOLONG:
-        return QStringLiteral("名前が長すぎます");
+    case EPERM: return QStringLiteral("アクセスが許可されていません");
+    case EROFS: return QStringLiteral("読み取り専用の場所です");
+    case ENOENT: return QStringLiteral("ファイルまたはフォルダがありません");
+    case ENOTDIR: return QStringLiteral("途中のフォルダがフォルダではありません");
+    case EISDIR: return QStringLiteral("フォルダです");
+    case EIO: return QStringLiteral("入出力エラーが起きました");
+    case ENAMETOOLONG: return QStringLiteral("名前が長すぎます");
     case EMFILE:
-    case ENFILE:
-        return QStringLiteral("開いているファイルが多すぎます");
-    case ENOMEM:
-        return QStringLiteral("メモリが足りません");
+    case ENFILE: return QStringLiteral("開いているファイルが多すぎます");
+    case ENOMEM: return QStringLiteral("メモリが足りません");
     default:
-        return QStringLiteral("エラー %1 (%2)").arg(errorNumber).arg(QString::fromLocal8Bit(std::strerror(errorNumber)));
+        return QStringLiteral("エラー %1 (%2)")
+            .arg(errorNumber)
+            .arg(QString::fromLocal8Bit(std::strerror(errorNumber)));
     }
 }
 
@@ -190,15 +178,9 @@ FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray*
 
 AtomicFileWriter::AtomicFileWriter(QString path) : path_(std::move(path)) {}
 
-AtomicFileWriter::~AtomicFileWriter()
-{
-    Abandon();
-}
+AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 
-void AtomicFileWriter::Fail(int errorNumber)
-{
-    Fail(FileErrorReason(errorNumber));
-}
+void AtomicFileWriter::Fail(int errorNumber) { Fail(FileErrorReason(errorNumber)); }
 
 void AtomicFileWriter::Fail(const QString& reason)
 {
@@ -236,9 +218,10 @@ bool AtomicFileWriter::Open()
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) {
         const int error = errno;
-        Fail(error == EACCES || error == EPERM || error == EROFS
-                 ? QStringLiteral("フォルダ「%1」に書き込めません").arg(QFile::decodeName(directory))
-                 : FileErrorReason(error));
+        Fail(
+            error == EACCES || error == EPERM || error == EROFS
+                ? QStringLiteral("フォルダ「%1」に書き込めません").arg(QFile::decodeName(directory))
+                : FileErrorReason(error));
         return false;
     }
     temporary_ = pattern;
@@ -325,10 +308,7 @@ void AtomicFileWriter::Abandon()
     buffer_.clear();
 }
 
-void ReportFileSizeLimitAsError()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-}
+void ReportFileSizeLimitAsError() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QString WriteFileAtomically(const QString& path, QByteArrayView bytes)
 {
@@ -340,7 +320,10 @@ QString WriteFileAtomically(const QString& path, QByteArrayView bytes)
     return writer.Reason();
 }
 
-FileWriteLock::FileWriteLock(const QString& filePath) : lockPath_(filePath + QStringLiteral(".lock")) {}
+FileWriteLock::FileWriteLock(const QString& filePath)
+    : lockPath_(filePath + QStringLiteral(".lock"))
+{
+}
 
 FileWriteLock::~FileWriteLock()
 {
@@ -362,15 +345,17 @@ FileWriteLock::Outcome FileWriteLock::Lock(int waitMilliseconds)
         if (fd < 0) {
             const int error = errno;
             reason_ = error == EACCES || error == EPERM || error == EROFS
-                          ? QStringLiteral("フォルダ「%1」に書き込めません").arg(QFileInfo(lockPath_).path())
-                          : QStringLiteral("ロックファイル「%1」を作れません: %2").arg(lockPath_, FileErrorReason(error));
+                          ? QStringLiteral("フォルダ「%1」に書き込めません")
+                                .arg(QFileInfo(lockPath_).path())
+                          : QStringLiteral("ロックファイル「%1」を作れません: %2")
+                                .arg(lockPath_, FileErrorReason(error));
             return Outcome::Failed;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             struct stat held {};
             struct stat atPath {};
-            if (::fstat(fd, &held) == 0 && ::stat(name.constData(), &atPath) == 0 && held.st_dev == atPath.st_dev &&
-                held.st_ino == atPath.st_ino) {
+            if (::fstat(fd, &held) == 0 && ::stat(name.constData(), &atPath) == 0 &&
+                held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino) {
                 fd_ = fd;
                 return Outcome::Locked;
             }
@@ -380,7 +365,8 @@ FileWriteLock::Outcome FileWriteLock::Lock(int waitMilliseconds)
         const int error = errno;
         ::close(fd);
         if (error != EWOULDBLOCK && error != EINTR) {
-            reason_ = QStringLiteral("ロックファイル「%1」を作れません: %2").arg(lockPath_, FileErrorReason(error));
+            reason_ = QStringLiteral("ロックファイル「%1」を作れません: %2")
+                          .arg(lockPath_, FileErrorReason(error));
             return Outcome::Failed;
         }
         if (waited.elapsed() >= waitMilliseconds) return Outcome::Busy;

@@ -67,8 +67,8 @@ private:
     void Fail(int errorNumber);
     void Fail(const QString& reason);
 
-    QString path_;        // as given
-    QByteArray target_;   // the file the rename replaces (a symbolic link resolved)
+    QString path_;       // as given
+    QByteArray target_;  // the file the rename replaces (a symbolic link resolved)
     QByteArray temporary_;
     int fd_ = -1;
     QByteArray buffer_;

@@ -19,10 +19,7 @@ SettingsFile::SettingsFile(QString path, QString mainSection)
 {
 }
 
-bool SettingsFile::Exists() const
-{
-    return QFileInfo(path_).isFile();
-}
+bool SettingsFile::Exists() const { return QFileInfo(path_).isFile(); }
 
 bool SettingsFile::Readable()
 {
@@ -74,7 +71,8 @@ bool SettingsFile::WriteSetting(const QString& section, const QString& key, cons
     if (!loaded_) return false;  // never replace a file we could not read
     QString bad;
     if (!document_.SetValue(SectionName(section), key, value, &bad)) {
-        lastError_ = QStringLiteral("設定「%1」を保存できません。").arg(key) + Cp932CannotHoldMessage(bad);
+        lastError_ =
+            QStringLiteral("設定「%1」を保存できません。").arg(key) + Cp932CannotHoldMessage(bad);
         return false;
     }
     dirty_ = true;
@@ -107,10 +105,7 @@ SettingsFile::Batch::Batch(SettingsFile& file) : file_(file)
     ++file_.batchDepth_;
 }
 
-SettingsFile::Batch::~Batch()
-{
-    Commit();
-}
+SettingsFile::Batch::~Batch() { Commit(); }
 
 bool SettingsFile::Batch::Commit()
 {

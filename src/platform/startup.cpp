@@ -23,10 +23,7 @@ bool InstanceLock::TryLock()
     return lock_->tryLock(0);
 }
 
-bool InstanceLock::IsLocked() const
-{
-    return lock_->isLocked();
-}
+bool InstanceLock::IsLocked() const { return lock_->isLocked(); }
 
 namespace {
 
@@ -49,9 +46,11 @@ bool PrepareSettings(SettingsFile& settings, const StartUpRequest& request,
         const ScreenTwips& s = request.screen;
         ok = settings.WriteSetting(QString(), QStringLiteral("ID"), QString()) && ok;
         ok = settings.WriteSetting(QString(), QStringLiteral("X"),
-                                   QString::number((s.screenWidth - s.windowWidth) / 2)) && ok;
+                                   QString::number((s.screenWidth - s.windowWidth) / 2)) &&
+             ok;
         ok = settings.WriteSetting(QString(), QStringLiteral("Y"),
-                                   QString::number((s.screenHeight - s.windowHeight) / 2)) && ok;
+                                   QString::number((s.screenHeight - s.windowHeight) / 2)) &&
+             ok;
     }
     ok = print.WriteDefaultPrintSettings(settings) && ok;
     return batch.Commit() && ok;
@@ -59,8 +58,8 @@ bool PrepareSettings(SettingsFile& settings, const StartUpRequest& request,
 
 }  // namespace
 
-StartUpResult StartUp(const StartUpRequest& request, AppEnvironment& env,
-                      StartUpPrintHooks& print, UserDialogs& dialogs)
+StartUpResult StartUp(const StartUpRequest& request, AppEnvironment& env, StartUpPrintHooks& print,
+                      UserDialogs& dialogs)
 {
     env.version = request.version;
     env.baseName = request.baseName.isEmpty() ? ProgramBaseName(request.argv0) : request.baseName;
@@ -100,7 +99,8 @@ StartUpResult StartUp(const StartUpRequest& request, AppEnvironment& env,
     env.windowTop = IntegerValue(settings.ReadSetting(QString(), QStringLiteral("Y")));
     env.windowLeft = IntegerValue(settings.ReadSetting(QString(), QStringLiteral("X")));
 
-    print.ReadPrintSettings(settings, Int16Value(settings.ReadSetting(QString(), QStringLiteral("YOUSI"))));
+    print.ReadPrintSettings(settings,
+                            Int16Value(settings.ReadSetting(QString(), QStringLiteral("YOUSI"))));
 
     env.userId = settings.ReadSetting(QString(), QStringLiteral("ID")).toUpper() + u' ';
     env.imeKanaSwitch = Int16Value(settings.ReadSetting(QString(), QStringLiteral("IMEKANA")));

@@ -72,17 +72,17 @@ struct AppEnvironment {
     QString pictureDirectory;  // programDirectory + "pic/"
     std::unique_ptr<SettingsFile> settings;
     std::unique_ptr<InstanceLock> lock;
-    int windowLeft = 0;        // twips
-    int windowTop = 0;         // twips
-    QString userId;            // "ID" upper-cased with one blank appended
+    int windowLeft = 0;  // twips
+    int windowTop = 0;   // twips
+    QString userId;      // "ID" upper-cased with one blank appended
     int imeKanaSwitch = 0;
-    int printJobMode = 1;      // 1: one print job per card; 0: one per print command
+    int printJobMode = 1;  // 1: one print job per card; 0: one per print command
 };
 
 struct StartUpRequest {
     QString argv0;
-    QString baseName;        // empty: from argv0
-    QString homeOverride;    // --home of the command-line tool
+    QString baseName;      // empty: from argv0
+    QString homeOverride;  // --home of the command-line tool
     QString version = kProgramVersion;
     ScreenTwips screen;
     bool takeInstanceLock = true;
@@ -100,8 +100,8 @@ struct StartUpResult {
 inline const QString kAlreadyRunningMessage = QStringLiteral("既に起動されています");
 inline const QString kDuplexTestMessage = QStringLiteral("両面印刷てすと");
 
-StartUpResult StartUp(const StartUpRequest& request, AppEnvironment& env,
-                      StartUpPrintHooks& print, UserDialogs& dialogs);
+StartUpResult StartUp(const StartUpRequest& request, AppEnvironment& env, StartUpPrintHooks& print,
+                      UserDialogs& dialogs);
 
 // Input-method modes of text-entry controls: 0 none, 1 on, 2 off, 4..7 kana modes.
 // With the switch non-zero, modes 1 and 4..7 become 0.

@@ -23,8 +23,7 @@ BoardGrid BoardGridAt(double x1, double x2, double y, int n, int steps)
 
 BoardGrid DrawBoardCardHead(DrawingSurface& surface, const PrintSettings& settings,
                             const CardControls& card, const QString& firstCaption,
-                            const QString& secondCaption, int n, int steps, double x1,
-                            double x2)
+                            const QString& secondCaption, int n, int steps, double x1, double x2)
 {
     DrawTitle(surface, settings, card.title.trimmed(), x1, x2);
     surface.SetCurrentY(settings.dataTop);
@@ -63,8 +62,8 @@ constexpr qint64 kOutlineColour = 0;  // black
 
 // The outline of the piece in the cell box left..right, top..bottom: a base and a
 // point, the point towards the opponent.
-void DrawOutline(DrawingSurface& surface, double left, double top, double right,
-                 double bottom, double m, double mh, bool pointsUp)
+void DrawOutline(DrawingSurface& surface, double left, double top, double right, double bottom,
+                 double m, double mh, bool pointsUp)
 {
     const double mid = left + (right - left) / 2;
     // Base corners, shoulders and the point, seen from the base.
@@ -72,18 +71,18 @@ void DrawOutline(DrawingSurface& surface, double left, double top, double right,
     const double shoulder = pointsUp ? top + mh : bottom - mh;
     const double point = pointsUp ? top : bottom;
     const QPointF corners[] = {
-        {left, base}, {left + m, shoulder}, {mid, point}, {right - m, shoulder}, {right, base},
-        {left, base},
+        {left, base},          {left + m, shoulder}, {mid, point},
+        {right - m, shoulder}, {right, base},        {left, base},
     };
     for (int k = 0; k + 1 < 6; ++k)
-        surface.DrawLine(1, corners[k].x(), corners[k].y(), corners[k + 1].x(),
-                         corners[k + 1].y(), kOutlineColour);
+        surface.DrawLine(1, corners[k].x(), corners[k].y(), corners[k + 1].x(), corners[k + 1].y(),
+                         kOutlineColour);
 }
 
 }  // namespace
 
-void DrawPieceCells(DrawingSurface& surface, const PrintSettings& settings,
-                    const QString& position, int n, const BoardGrid& grid)
+void DrawPieceCells(DrawingSurface& surface, const PrintSettings& settings, const QString& position,
+                    int n, const BoardGrid& grid)
 {
     const double size = settings.defaultFont.size * 1.2;
     surface.SetFontSize(size);

@@ -40,8 +40,7 @@ BoardGrid BoardGridAt(double x1, double x2, double y, int n, int steps);
 // grid of n lines starting where the head ended.
 BoardGrid DrawBoardCardHead(DrawingSurface& surface, const PrintSettings& settings,
                             const CardControls& card, const QString& firstCaption,
-                            const QString& secondCaption, int n, int steps, double x1,
-                            double x2);
+                            const QString& secondCaption, int n, int steps, double x1, double x2);
 
 // The data font, size and colour.
 void SetDataFont(DrawingSurface& surface, const PrintSettings& settings);
@@ -56,8 +55,8 @@ void DrawCommentaryAndFooter(DrawingSurface& surface, const PrintSettings& setti
 
 // Cells of the position string (n x n, two characters a cell) that the string holds;
 // empty and free cells and cells beyond a short string draw nothing.
-void DrawPieceCells(DrawingSurface& surface, const PrintSettings& settings,
-                    const QString& position, int n, const BoardGrid& grid);
+void DrawPieceCells(DrawingSurface& surface, const PrintSettings& settings, const QString& position,
+                    int n, const BoardGrid& grid);
 
 // The Go board card (print type "１９ｘ１９"): head with "黒:" and "白:", the 19 x 19
 // grid with row numbers "01".."19" on both sides and column letters "A".."S" above

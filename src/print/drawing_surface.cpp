@@ -31,7 +31,7 @@ constexpr std::array<qint64, 18> kTable = {
 };
 
 constexpr std::array<qint64, 6> kRainbow = {
-    Rgb(240, 80, 80), Rgb(255, 255, 0), Rgb(80, 240, 80),
+    Rgb(240, 80, 80),  Rgb(255, 255, 0), Rgb(80, 240, 80),
     Rgb(80, 230, 230), Rgb(80, 80, 240), Rgb(167, 80, 254),
 };
 
@@ -98,11 +98,16 @@ QString DescribeOp(const SurfaceOp& op)
     case OpKind::DrawBox:
     case OpKind::FillBox:
         out += QStringLiteral(" style %1 %2-%3 rgb %4 width %5")
-                   .arg(op.style).arg(Point(op.from), Point(op.to), Hex(op.rgb)).arg(op.drawWidth);
+                   .arg(op.style)
+                   .arg(Point(op.from), Point(op.to), Hex(op.rgb))
+                   .arg(op.drawWidth);
         break;
     case OpKind::DrawCircle:
         out += QStringLiteral(" %1 r %2 rgb %3 width %4")
-                   .arg(Point(op.from)).arg(op.radius).arg(Hex(op.rgb)).arg(op.drawWidth);
+                   .arg(Point(op.from))
+                   .arg(op.radius)
+                   .arg(Hex(op.rgb))
+                   .arg(op.drawWidth);
         if (op.filled) out += QStringLiteral(" fill ") + Hex(op.fillRgb);
         break;
     case OpKind::PrintText:
@@ -112,8 +117,7 @@ QString DescribeOp(const SurfaceOp& op)
                    .arg(op.font.size)
                    .arg(op.font.bold ? QStringLiteral(" bold") : QString(), Hex(op.rgb));
         break;
-    default:
-        break;
+    default: break;
     }
     return out;
 }

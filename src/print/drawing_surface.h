@@ -48,12 +48,22 @@ private:
 
 enum class OpKind {
     // Drawing, in the order of the primitives that produce them.
-    DrawLine, DrawBox, FillBox, DrawCircle, PrintText, PrintLine,
+    DrawLine,
+    DrawBox,
+    FillBox,
+    DrawCircle,
+    PrintText,
+    PrintLine,
     // The page primitives as called.
-    StartPage, EndPage, EndRun,
+    StartPage,
+    EndPage,
+    EndRun,
     // What the page primitives did to the device: a printer ejects a sheet or ends
     // its job; the preview page is cleared or shown.
-    NewSheet, EndJob, ClearPage, ShowPage,
+    NewSheet,
+    EndJob,
+    ClearPage,
+    ShowPage,
 };
 
 struct SurfaceFont {
@@ -76,7 +86,7 @@ struct SurfaceOp {
     bool filled = false;  // circle interior painted with fillRgb
     qint64 fillRgb = 0;
     QString text;
-    SurfaceFont font;     // text only
+    SurfaceFont font;  // text only
 };
 
 // "DrawLine", "PrintText", "StartPage", ...
@@ -171,8 +181,9 @@ public:
     void EndRun();
 
 protected:
-    DrawingSurface(ColourTable& colours, OutputTarget target)
-        : colours_(colours), target_(target) {}
+    DrawingSurface(ColourTable& colours, OutputTarget target) : colours_(colours), target_(target)
+    {
+    }
 
     // Carries out one operation: a drawing, or a page event (NewSheet, EndJob,
     // ClearPage, ShowPage; StartPage, EndPage and EndRun are passed on as well).
@@ -183,7 +194,7 @@ protected:
 private:
     void Text(OpKind kind, const QString& text);
     SurfaceOp ShapeOp(OpKind kind, int style, double x1, double y1, double x2, double y2,
-                    qint64 colourNumber);
+                      qint64 colourNumber);
     void Drawn();
     void EndJob();
 
@@ -213,7 +224,9 @@ private:
 class RecordingSurface : public DrawingSurface {
 public:
     explicit RecordingSurface(ColourTable& colours, OutputTarget target = OutputTarget::Printer)
-        : DrawingSurface(colours, target) {}
+        : DrawingSurface(colours, target)
+    {
+    }
 
     const QList<SurfaceOp>& Ops() const { return ops_; }
     // The operations of one kind, in order.

@@ -20,8 +20,13 @@ constexpr double kContinuedGap = 4;
 
 ListingFlow::ListingFlow(DrawingSurface& surface, const PrintSettings& settings, QString title,
                          double x1, double x2)
-    : surface_(surface), settings_(settings), title_(std::move(title)), x1_(x1), x2_(x2),
-      columnX_(x1), startY_(surface.GetCurrentY())
+    : surface_(surface),
+      settings_(settings),
+      title_(std::move(title)),
+      x1_(x1),
+      x2_(x2),
+      columnX_(x1),
+      startY_(surface.GetCurrentY())
 {
     SetBodyFont();
 }
@@ -89,7 +94,8 @@ std::optional<QString> MoveListingLine(BoardKind kind, int number, QStringView e
 {
     if (entry.size() < 4) return std::nullopt;
     const bool shogi = kind == BoardKind::Shogi;
-    const std::optional<QChar> column = NameOfDigit(shogi ? kShogiColumns : kChessColumns, entry[2]);
+    const std::optional<QChar> column =
+        NameOfDigit(shogi ? kShogiColumns : kChessColumns, entry[2]);
     const std::optional<QChar> row = NameOfDigit(shogi ? kShogiRows : kChessRows, entry[3]);
     if (!column || !row) return std::nullopt;
     const QString mark = entry[0] == kBottomLetter ? QStringLiteral("▲ ") : QStringLiteral("▽ ");

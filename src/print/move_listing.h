@@ -27,8 +27,8 @@ class ListingFlow {
 public:
     // The listing starts at the surface's CurrentY in the left column, in the data
     // font and size (the colour is the caller's).
-    ListingFlow(DrawingSurface& surface, const PrintSettings& settings, QString title,
-                double x1, double x2);
+    ListingFlow(DrawingSurface& surface, const PrintSettings& settings, QString title, double x1,
+                double x2);
 
     // Prints one line at the column's x. A line that ends less than 5 mm above the
     // footer line closes the column; the next line goes to the right column or, after
@@ -61,7 +61,8 @@ private:
 // two columns and over as many pages as it takes (ListingFlow).
 
 inline const QString kNoMovesMessage = QStringLiteral(
-    "棋譜の手順データが無いので、印刷できません。\r\n*.kifファイルをインポートすると印刷できます\r\n");
+    "棋譜の手順データが無いので、印刷できません。\r\n*."
+    "kifファイルをインポートすると印刷できます\r\n");
 
 // "  1 ▲ ３六 歩": the move number right-aligned in three characters (its last three
 // digits), the side's mark ("▲ " for "A", "▽ " for any other letter), the target cell

@@ -15,9 +15,12 @@ enum class Decoration { None, Underline, Frame, Shading };
 Decoration DecorationOf(int titleStyle)
 {
     switch (titleStyle) {
-    case 1: case 5: return Decoration::Underline;
-    case 2: case 6: return Decoration::Frame;
-    case 3: case 7: return Decoration::Shading;
+    case 1:
+    case 5: return Decoration::Underline;
+    case 2:
+    case 6: return Decoration::Frame;
+    case 3:
+    case 7: return Decoration::Shading;
     default: return Decoration::None;
     }
 }
@@ -29,9 +32,7 @@ void DrawDecoration(DrawingSurface& surface, const PrintSettings& settings, doub
     const double top = settings.titleTop;
     const double data = settings.dataTop;
     switch (DecorationOf(settings.titleStyle)) {
-    case Decoration::Underline:
-        surface.DrawLine(3, x1, data, x2, data, settings.lineColor);
-        break;
+    case Decoration::Underline: surface.DrawLine(3, x1, data, x2, data, settings.lineColor); break;
     case Decoration::Frame:
         surface.DrawBox(1, x1, top - 0.5, x2, data - 0.5, settings.lineColor);
         break;
@@ -39,8 +40,7 @@ void DrawDecoration(DrawingSurface& surface, const PrintSettings& settings, doub
         surface.FillBox(1, x1, top - 1, x2, data - 1, settings.shadingColor);
         surface.DrawLine(3, x1, data - 1, x2, data - 1, settings.lineColor);
         break;
-    case Decoration::None:
-        break;
+    case Decoration::None: break;
     }
 }
 

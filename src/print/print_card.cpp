@@ -9,25 +9,16 @@ namespace kv {
 QStringList PrintTypeEntries(GameType game)
 {
     switch (game) {
-    case GameType::Go:
-        return {QStringLiteral("１９ｘ１９")};
-    case GameType::Shogi:
-        return {QStringLiteral("盤面９ｘ９"), QStringLiteral("棋譜")};
-    case GameType::Chess:
-        return {QStringLiteral("盤面"), QStringLiteral("棋譜")};
+    case GameType::Go: return {QStringLiteral("１９ｘ１９")};
+    case GameType::Shogi: return {QStringLiteral("盤面９ｘ９"), QStringLiteral("棋譜")};
+    case GameType::Chess: return {QStringLiteral("盤面"), QStringLiteral("棋譜")};
     }
     return {};
 }
 
-QStringList PrintSideEntries()
-{
-    return {QStringLiteral("表"), QStringLiteral("裏")};
-}
+QStringList PrintSideEntries() { return {QStringLiteral("表"), QStringLiteral("裏")}; }
 
-int PrintCode(int typeIndex, int sideIndex)
-{
-    return (typeIndex + 1) * 100 + (sideIndex + 1);
-}
+int PrintCode(int typeIndex, int sideIndex) { return (typeIndex + 1) * 100 + (sideIndex + 1); }
 
 namespace {
 
@@ -38,8 +29,10 @@ Layout LayoutOf(GameType game, int typeIndex, int sideIndex)
 {
     if (sideIndex < 0 || sideIndex > 1) return Layout::None;
     switch (PrintCode(typeIndex, sideIndex)) {
-    case 101: case 102: return Layout::BoardCard;
-    case 201: case 202: return game == GameType::Go ? Layout::None : Layout::MoveListing;
+    case 101:
+    case 102: return Layout::BoardCard;
+    case 201:
+    case 202: return game == GameType::Go ? Layout::None : Layout::MoveListing;
     default: return Layout::None;
     }
 }
@@ -48,15 +41,9 @@ void PrintBoardCard(DrawingSurface& surface, const PrintSettings& settings, Game
                     const CardControls& card, TextArea area)
 {
     switch (game) {
-    case GameType::Go:
-        PrintGoBoardCard(surface, settings, card, area.x1, area.x2);
-        break;
-    case GameType::Shogi:
-        PrintShogiBoardCard(surface, settings, card, area.x1, area.x2);
-        break;
-    case GameType::Chess:
-        PrintChessBoardCard(surface, settings, card, area.x1, area.x2);
-        break;
+    case GameType::Go: PrintGoBoardCard(surface, settings, card, area.x1, area.x2); break;
+    case GameType::Shogi: PrintShogiBoardCard(surface, settings, card, area.x1, area.x2); break;
+    case GameType::Chess: PrintChessBoardCard(surface, settings, card, area.x1, area.x2); break;
     }
 }
 

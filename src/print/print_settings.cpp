@@ -19,20 +19,62 @@ const std::array<PaperSize, kPaperSizeCount>& PaperSizes()
     // Defaults: LEFT, WIDTH, HEIGHT, HEAD_HEIGHT, DATA_HEIGHT, FOOT_HEIGHT (mm),
     // HEAD_FONTSIZE, DEFAULT_FONTSIZE, DATA_FONTSIZE (points).
     static const std::array<PaperSize, kPaperSizeCount> sizes = {{
-        {0, QStringLiteral("バイブル 6穴(約17cm×9cm)"), QStringLiteral("SIZE_BIBLE"), {8, 88, 170, 4, 9, 156, 12, 9, 9}},
-        {1, QStringLiteral("ポケット 6穴(約12cm×8cm)"), QStringLiteral("SIZE_POKET"), {8, 70, 125, 4, 9, 112, 9, 8, 7}},
-        {2, QStringLiteral("ミニ     5穴(約10cm×6cm)"), QStringLiteral("SIZE_MINI"), {6, 57, 105, 3, 6, 91, 7, 7, 6}},
-        {3, QStringLiteral("ナロー   6穴(約17cm×8cm)"), QStringLiteral("SIZE_NARROW"), {8, 74, 170, 4, 9, 156, 12, 9, 9}},
-        {4, QStringLiteral("手帳     8穴(約14cm×8cm)"), QStringLiteral("SIZE_TECHO8"), {8, 81, 140, 8, 13, 126, 12, 9, 9}},
-        {5, QStringLiteral("Ａ５     6穴 20穴"), QStringLiteral("SIZE_A5"), {12, 140, 190, 10, 17, 186, 18, 10, 9}},
-        {6, QStringLiteral("Ａ６     (A4を4つ折り)"), QStringLiteral("SIZE_A6"), {10, 95, 148, 4, 9, 134, 12, 9, 9}},
-        {7, QStringLiteral("Ｂ５     26穴"), QStringLiteral("SIZE_B5"), {12, 177, 252, 20, 30, 236, 15, 12, 12}},
-        {8, QStringLiteral("Ｂ６     "), QStringLiteral("SIZE_B6"), {8, 120, 180, 4, 9, 166, 12, 9, 9}},
-        {9, QStringLiteral("Ａ４     2穴"), QStringLiteral("SIZE_A4"), {17, 200, 292, 18, 26, 281, 15, 13, 13}},
-        {10, QStringLiteral("Ａ３     "), QStringLiteral("SIZE_A3"), {10, 290, 400, 32, 52, 400, 30, 24, 24}},
-        {11, QStringLiteral("Letter   2穴"), QStringLiteral("SIZE_LETTER"), {17, 206, 260, 15, 25, 250, 15, 12, 12}},
-        {12, QStringLiteral("付箋大   (約12cm×8cm)"), QStringLiteral("SIZE_FUSEN_DAI"), {1, 75, 128, 1, 5, 120, 9, 8, 8}},
-        {13, QStringLiteral("カード   (約8cm×6cm)"), QStringLiteral("SIZE_CARD"), {0, 55, 85, 2, 5, 80, 5, 5, 5}},
+        {0,
+         QStringLiteral("バイブル 6穴(約17cm×9cm)"),
+         QStringLiteral("SIZE_BIBLE"),
+         {8, 88, 170, 4, 9, 156, 12, 9, 9}},
+        {1,
+         QStringLiteral("ポケット 6穴(約12cm×8cm)"),
+         QStringLiteral("SIZE_POKET"),
+         {8, 70, 125, 4, 9, 112, 9, 8, 7}},
+        {2,
+         QStringLiteral("ミニ     5穴(約10cm×6cm)"),
+         QStringLiteral("SIZE_MINI"),
+         {6, 57, 105, 3, 6, 91, 7, 7, 6}},
+        {3,
+         QStringLiteral("ナロー   6穴(約17cm×8cm)"),
+         QStringLiteral("SIZE_NARROW"),
+         {8, 74, 170, 4, 9, 156, 12, 9, 9}},
+        {4,
+         QStringLiteral("手帳     8穴(約14cm×8cm)"),
+         QStringLiteral("SIZE_TECHO8"),
+         {8, 81, 140, 8, 13, 126, 12, 9, 9}},
+        {5,
+         QStringLiteral("Ａ５     6穴 20穴"),
+         QStringLiteral("SIZE_A5"),
+         {12, 140, 190, 10, 17, 186, 18, 10, 9}},
+        {6,
+         QStringLiteral("Ａ６     (A4を4つ折り)"),
+         QStringLiteral("SIZE_A6"),
+         {10, 95, 148, 4, 9, 134, 12, 9, 9}},
+        {7,
+         QStringLiteral("Ｂ５     26穴"),
+         QStringLiteral("SIZE_B5"),
+         {12, 177, 252, 20, 30, 236, 15, 12, 12}},
+        {8,
+         QStringLiteral("Ｂ６     "),
+         QStringLiteral("SIZE_B6"),
+         {8, 120, 180, 4, 9, 166, 12, 9, 9}},
+        {9,
+         QStringLiteral("Ａ４     2穴"),
+         QStringLiteral("SIZE_A4"),
+         {17, 200, 292, 18, 26, 281, 15, 13, 13}},
+        {10,
+         QStringLiteral("Ａ３     "),
+         QStringLiteral("SIZE_A3"),
+         {10, 290, 400, 32, 52, 400, 30, 24, 24}},
+        {11,
+         QStringLiteral("Letter   2穴"),
+         QStringLiteral("SIZE_LETTER"),
+         {17, 206, 260, 15, 25, 250, 15, 12, 12}},
+        {12,
+         QStringLiteral("付箋大   (約12cm×8cm)"),
+         QStringLiteral("SIZE_FUSEN_DAI"),
+         {1, 75, 128, 1, 5, 120, 9, 8, 8}},
+        {13,
+         QStringLiteral("カード   (約8cm×6cm)"),
+         QStringLiteral("SIZE_CARD"),
+         {0, 55, 85, 2, 5, 80, 5, 5, 5}},
     }};
     return sizes;
 }
@@ -182,8 +224,9 @@ constexpr std::array kMainDefaults = {
 qint64 ColourValue(QStringView text)
 {
     const double v = std::nearbyint(NumericValue(text));
-    return static_cast<qint64>(std::clamp(v, static_cast<double>(std::numeric_limits<qint32>::min()),
-                                          static_cast<double>(std::numeric_limits<quint32>::max())));
+    return static_cast<qint64>(
+        std::clamp(v, static_cast<double>(std::numeric_limits<qint32>::min()),
+                   static_cast<double>(std::numeric_limits<quint32>::max())));
 }
 
 float FontSizeValue(QStringView text)
@@ -194,7 +237,9 @@ float FontSizeValue(QStringView text)
 
 class SectionReader {
 public:
-    SectionReader(SettingsFile& file, QString section) : file_(file), section_(std::move(section)) {}
+    SectionReader(SettingsFile& file, QString section) : file_(file), section_(std::move(section))
+    {
+    }
 
     QString Text(const QString& key) { return file_.ReadSetting(section_, key); }
     int Int16(const QString& key) { return Int16Value(Text(key)); }
@@ -213,7 +258,9 @@ private:
 class SectionWriter {
 public:
     SectionWriter(SettingsFile& file, QString section, bool& ok)
-        : file_(file), section_(std::move(section)), ok_(ok) {}
+        : file_(file), section_(std::move(section)), ok_(ok)
+    {
+    }
 
     void Text(const QString& key, const QString& value)
     {
@@ -297,14 +344,14 @@ void ReadPrintSettings(SettingsFile& settings, int paperIndex, PrintSettings& ou
     out.titleTop = s.Int16(QStringLiteral("HEAD_HEIGHT"));
     out.dataTop = s.Int16(QStringLiteral("DATA_HEIGHT"));
     out.baseFooterHeight = s.Int16(QStringLiteral("FOOT_HEIGHT"));
-    out.footerLine = out.footerDown == 1
-                         ? RoundToInt(out.baseFooterHeight + std::fabs(footDown))
-                         : out.baseFooterHeight;
+    out.footerLine = out.footerDown == 1 ? RoundToInt(out.baseFooterHeight + std::fabs(footDown))
+                                         : out.baseFooterHeight;
     out.cardWidth = s.Int16(QStringLiteral("WIDTH"));
     out.usableHeight = s.Int16(QStringLiteral("HEIGHT")) - out.unprintableFrame;
     out.headFont = s.Font(QStringLiteral("HEAD_FONTNAME"), QStringLiteral("HEAD_FONTSIZE"));
     out.dataFont = s.Font(QStringLiteral("DATA_FONTNAME"), QStringLiteral("DATA_FONTSIZE"));
-    out.defaultFont = s.Font(QStringLiteral("DEFAULT_FONTNAME"), QStringLiteral("DEFAULT_FONTSIZE"));
+    out.defaultFont =
+        s.Font(QStringLiteral("DEFAULT_FONTNAME"), QStringLiteral("DEFAULT_FONTSIZE"));
 }
 
 bool WritePrintSettings(SettingsFile& settings, const PrintSettings& in)
@@ -345,7 +392,8 @@ bool WritePrintSettings(SettingsFile& settings, const PrintSettings& in)
 
     // Only the sign changes; the distance stays as stored.
     const QString footDownKey = QStringLiteral("FOOT_DOWN");
-    const int distance = RoundToInt(std::fabs(NumericValue(settings.ReadSetting(QString(), footDownKey))));
+    const int distance =
+        RoundToInt(std::fabs(NumericValue(settings.ReadSetting(QString(), footDownKey))));
     main.Number(footDownKey, in.footerDown != 0 ? distance : -distance);
 
     // HEIGHT and HEAD_FONTSIZE keep their defaults: the dialog does not edit them.

@@ -15,10 +15,7 @@ namespace kv {
 
 namespace {
 
-bool IsControl(QChar c)
-{
-    return c.unicode() < 0x20 || c.unicode() == 0x7F;
-}
+bool IsControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
 
 void DropTrailingBlanks(QString& text)
 {
@@ -91,10 +88,7 @@ int ListPosition(const QString& field, int fallback)
 }
 
 // A check value as the one digit the flags keep for it.
-QChar FlagDigit(int value)
-{
-    return QChar(u'0' + std::clamp(value, 0, 9));
-}
+QChar FlagDigit(int value) { return QChar(u'0' + std::clamp(value, 0, 9)); }
 
 // Every CR LF, lone CR and lone LF as CR LF.
 QString NormalisedLineBreaks(const QString& text)
@@ -156,18 +150,15 @@ char* PutCp932(char* out, char16_t c)
         const QByteArray& b = e.bytes;
         code = kKnown;
         if (e.ok() && b.size() == 1) code |= 1u << 16 | static_cast<quint8>(b[0]);
-        if (e.ok() && b.size() == 2) code |= 2u << 16 | static_cast<quint32>(static_cast<quint8>(b[0])) << 8 | static_cast<quint8>(b[1]);
+        if (e.ok() && b.size() == 2)
+            code |= 2u << 16 | static_cast<quint32>(static_cast<quint8>(b[0])) << 8 |
+                    static_cast<quint8>(b[1]);
         slot.store(code, std::memory_order_relaxed);
     }
     switch ((code >> 16) & 0xFF) {
-    case 0:
-        *out++ = '?';
-        break;
-    case 2:
-        *out++ = static_cast<char>((code >> 8) & 0xFF);
-        [[fallthrough]];
-    default:
-        *out++ = static_cast<char>(code & 0xFF);
+    case 0: *out++ = '?'; break;
+    case 2: *out++ = static_cast<char>((code >> 8) & 0xFF); [[fallthrough]];
+    default: *out++ = static_cast<char>(code & 0xFF);
     }
     return out;
 }
@@ -265,7 +256,8 @@ constexpr size_t kSeed = 0x6b7663617264u;  // fixed: never the per-process QHash
 quint64 CardLineHash(const QByteArray& lineBytes)
 {
     static_assert(sizeof(size_t) == 8, "the list keeps 64-bit line hashes");
-    return static_cast<quint64>(qHashBits(lineBytes.constData(), static_cast<size_t>(lineBytes.size()), kSeed));
+    return static_cast<quint64>(
+        qHashBits(lineBytes.constData(), static_cast<size_t>(lineBytes.size()), kSeed));
 }
 
 QString DateStampText(const QDateTime& when)
@@ -290,8 +282,9 @@ void LoadCardLine(RecordWindowState& state, const CardFileLine& line)
 {
     LoadedCard loaded = CardFromFields(SplitCardLine(line.text));
     const QString category = loaded.card.category.trimmed();
-    const bool listed = std::any_of(state.categoryEntries.cbegin(), state.categoryEntries.cend(),
-                                    [&](const QString& entry) { return entry.trimmed() == category; });
+    const bool listed =
+        std::any_of(state.categoryEntries.cbegin(), state.categoryEntries.cend(),
+                    [&](const QString& entry) { return entry.trimmed() == category; });
     if (!listed) state.categoryEntries.append(category);
     loaded.card.category = category;
 

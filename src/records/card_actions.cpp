@@ -175,7 +175,8 @@ ActionResult UpdateCard(RecordWindowState& state, RecordUi& ui)
         ReportChangedFile(state, ui);
         return {};
     }
-    if (!ui.dialogs.Confirm(UpdateQuestion(state.card.title.trimmed()), kStyleExclamationOkCancel)) return {};
+    if (!ui.dialogs.Confirm(UpdateQuestion(state.card.title.trimmed()), kStyleExclamationOkCancel))
+        return {};
 
     // One rewrite: the old line is left out and the card inserted in the same pass, and
     // only while the old line is still the loaded card's bytes.
@@ -193,7 +194,8 @@ ActionResult UpdateCard(RecordWindowState& state, RecordUi& ui)
 
     state.card.date = card.date;
     state.cardNumber = result.insertedNumber;
-    state.loadedLineBytes = WrittenLineBytes(state.dataFilePath, result.insertedNumber, request.insert->lineText);
+    state.loadedLineBytes =
+        WrittenLineBytes(state.dataFilePath, result.insertedNumber, request.insert->lineText);
     if (state.loadedLineBytes.isEmpty()) state.cardNumber = -1;
     ui.view.CardChanged();
     FillCardList(state, ui);
@@ -207,7 +209,8 @@ ActionResult DeleteSelectedCard(RecordWindowState& state, RecordUi& ui)
     const std::optional<CardFileLine> line = SelectedCardLine(state, ui);
     if (!line) return {};
     const CardListEntry entry = state.listEntries.at(state.selectedEntry);
-    if (!ui.dialogs.Confirm(DeleteQuestion(entry.title), kStyleExclamationOkCancelDefaultCancel)) return {};
+    if (!ui.dialogs.Confirm(DeleteQuestion(entry.title), kStyleExclamationOkCancelDefaultCancel))
+        return {};
 
     RewriteRequest request;
     request.removeLine = entry.cardNumber;

@@ -13,8 +13,8 @@ namespace kv {
 
 BoardFields BoardFieldsOf(const CardControls& card)
 {
-    return BoardFields{card.biko[kMovesField], card.biko[kTopHandField], card.biko[kBottomHandField],
-                       card.biko[kPositionField]};
+    return BoardFields{card.biko[kMovesField], card.biko[kTopHandField],
+                       card.biko[kBottomHandField], card.biko[kPositionField]};
 }
 
 void SetBoardFields(CardControls& card, const BoardFields& fields)
@@ -44,8 +44,8 @@ void ShowMoveNumber(RecordWindowState& state, int n)
     SliderState& slider = state.recording.slider;
     slider.value = std::clamp(n, 0, std::max(slider.maximum, 0));
     if (state.card.biko[kMovesField].isEmpty()) return;
-    SetBoardFields(state.card,
-                   ShowMoveNumber(BoardKindOf(state.game), BoardFieldsOf(state.card), slider.value));
+    SetBoardFields(state.card, ShowMoveNumber(BoardKindOf(state.game), BoardFieldsOf(state.card),
+                                              slider.value));
 }
 
 void ChangeMoveNumber(RecordWindowState& state, int n, RecordUi& ui)
@@ -80,7 +80,8 @@ void ToggleRecording(RecordWindowState& state, RecordUi& ui)
     }
     // Complete entries only: a trailing partial entry would leave a gap of blanks in
     // front of the next stored one.
-    const int entries = EntryCount(state.card.biko[kMovesField], EntryWidth(BoardKindOf(state.game)));
+    const int entries =
+        EntryCount(state.card.biko[kMovesField], EntryWidth(BoardKindOf(state.game)));
     if (entries > recording.slider.value) {
         recording.slider.maximum = std::max(recording.slider.maximum, entries);
         ShowMoveNumber(state, entries);
@@ -170,7 +171,8 @@ bool DropOnBoard(RecordWindowState& state, const Drag& drag, int cell, RecordUi&
 void DropOnHand(RecordWindowState& state, Side hand, const Drag& drag, RecordUi& ui)
 {
     if (state.game != GameType::Shogi) return;
-    ApplyBoardEdit(state, BoardEdit{ShogiDropOnHand(BoardFieldsOf(state.card), hand, drag), QString()}, ui);
+    ApplyBoardEdit(
+        state, BoardEdit{ShogiDropOnHand(BoardFieldsOf(state.card), hand, drag), QString()}, ui);
 }
 
 }  // namespace kv

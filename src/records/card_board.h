@@ -118,7 +118,8 @@ void ApplyBoardEdit(RecordWindowState& state, const BoardEdit& edit, RecordUi& u
 // recording (GoClick), and no drag starts. Shogi: the left button starts a drag of a
 // piece, any other button turns the piece over (ShogiBoardPress). Chess: the left button
 // starts a drag of a piece (ChessBoardPress).
-std::optional<Drag> PressBoard(RecordWindowState& state, int cell, MouseButton button, RecordUi& ui);
+std::optional<Drag> PressBoard(RecordWindowState& state, int cell, MouseButton button,
+                               RecordUi& ui);
 // A press on a Shogi hand: any button on a slot holding a piece starts a drag from that
 // hand. Nothing for the other games.
 std::optional<Drag> PressHand(const RecordWindowState& state, Side hand, int slot);

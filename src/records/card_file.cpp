@@ -76,12 +76,9 @@ QString PrepareDataFile(const QString& path, GameType game, const QString& backu
         // perhaps added to) is not replaced by an empty one.
         FileWriteLock lock(path);
         switch (lock.Lock(kDataFileLockWaitMilliseconds)) {
-        case FileWriteLock::Outcome::Busy:
-            return DataFileBusyMessage(path);
-        case FileWriteLock::Outcome::Failed:
-            return CannotCreateMessage(path, lock.Reason());
-        case FileWriteLock::Outcome::Locked:
-            break;
+        case FileWriteLock::Outcome::Busy: return DataFileBusyMessage(path);
+        case FileWriteLock::Outcome::Failed: return CannotCreateMessage(path, lock.Reason());
+        case FileWriteLock::Outcome::Locked: break;
         }
         if (!QFileInfo(path).exists()) {
             const QString reason = WriteFileAtomically(path, NewFileContent(game));
@@ -113,7 +110,8 @@ QString ReadCardLines(const QString& path, const std::function<bool(const CardFi
     qsizetype pos = file.bodyStart;
     while (pos < bytes.size()) {
         const qsizetype end = BlockEnd(bytes, pos);
-        const QString text = DecodeCardText(QByteArrayView(bytes).sliced(pos, end - pos), file.encoding);
+        const QString text =
+            DecodeCardText(QByteArrayView(bytes).sliced(pos, end - pos), file.encoding);
         // A LF byte is always a line feed character and never part of another
         // character, so the text's lines are the bytes' lines. Should the two ever
         // disagree, the rest of the block is decoded line by line.
@@ -146,8 +144,9 @@ QString ReadCardLines(const QString& path, const std::function<bool(const CardFi
 CardFileEncoding DetectCardFileEncoding(QByteArrayView bytes)
 {
     if (bytes.startsWith(kUtf8ByteOrderMark)) {
-        return IsWellFormedUtf8(bytes.sliced(kUtf8ByteOrderMark.size())) ? CardFileEncoding::Utf8WithBom
-                                                                         : CardFileEncoding::Cp932WithBom;
+        return IsWellFormedUtf8(bytes.sliced(kUtf8ByteOrderMark.size()))
+                   ? CardFileEncoding::Utf8WithBom
+                   : CardFileEncoding::Cp932WithBom;
     }
     return ClassifyTextBytes(bytes) == TextBytesKind::Utf8 ? CardFileEncoding::Utf8
                                                            : CardFileEncoding::Cp932;
@@ -205,7 +204,9 @@ QString DataFileChangedMessage(const QString& path)
 
 QString DataFileBusyMessage(const QString& path)
 {
-    return QStringLiteral("データファイル「%1」は他のプログラムが書き込み中です。しばらくしてからもう一度試してください")
+    return QStringLiteral(
+               "データファイル「%"
+               "1」は他のプログラムが書き込み中です。しばらくしてからもう一度試してください")
         .arg(path);
 }
 
@@ -240,10 +241,7 @@ bool NextLine(const QByteArray& bytes, qsizetype pos, qsizetype end, LineSpan* l
     return true;
 }
 
-bool IsHeaderLine(const QString& text)
-{
-    return text.startsWith(QStringLiteral("題名,"));
-}
+bool IsHeaderLine(const QString& text) { return text.startsWith(QStringLiteral("題名,")); }
 
 // RewriteCardFile: the one rewrite of a card file that removes and/or inserts a card.
 
@@ -289,7 +287,10 @@ qsizetype LeadingFieldsSize(QByteArrayView line, int count)
 // is decoded and split, and the starts of many lines are decoded in one conversion.
 class LineKeys {
 public:
-    LineKeys(const QByteArray& bytes, CardFileEncoding encoding) : bytes_(bytes), encoding_(encoding) {}
+    LineKeys(const QByteArray& bytes, CardFileEncoding encoding)
+        : bytes_(bytes), encoding_(encoding)
+    {
+    }
 
     QByteArray Of(const LineSpan& line)
     {
@@ -399,14 +400,11 @@ RewriteResult RewriteCardFile(const QString& path, GameType game, const RewriteR
     // Read, check and rewrite as one step against every other writer of the file.
     FileWriteLock lock(path);
     switch (lock.Lock(kDataFileLockWaitMilliseconds)) {
-    case FileWriteLock::Outcome::Busy:
-        result.error = DataFileBusyMessage(path);
-        return result;
+    case FileWriteLock::Outcome::Busy: result.error = DataFileBusyMessage(path); return result;
     case FileWriteLock::Outcome::Failed:
         result.error = CannotWriteMessage(path, lock.Reason());
         return result;
-    case FileWriteLock::Outcome::Locked:
-        break;
+    case FileWriteLock::Outcome::Locked: break;
     }
 
     CardFileBytes file;

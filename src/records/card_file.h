@@ -13,8 +13,8 @@
 // Lines end at LF; a CR just before the LF is part of the line end.
 // Errors are returned as messages for the user, naming the file.
 
-#include "platform/settings_file.h"
 #include "platform/code_page.h"
+#include "platform/settings_file.h"
 #include "records/game_type.h"
 
 #include <QByteArray>
@@ -54,10 +54,10 @@ QString PrepareDataFile(const QString& path, GameType game, const QString& backu
                         const QDate& today);
 
 struct CardFileLine {
-    int number = 0;       // line number, the header is 1
-    QByteArray bytes;     // the line as stored, without its line end (nor a byte-order
-                          // mark); what RewriteRequest::expectedBytes compares with
-    QString text;         // decoded
+    int number = 0;    // line number, the header is 1
+    QByteArray bytes;  // the line as stored, without its line end (nor a byte-order
+                       // mark); what RewriteRequest::expectedBytes compares with
+    QString text;      // decoded
 };
 
 // Calls visit for every card line, in order, until it returns false: the lines after
@@ -69,26 +69,26 @@ QString ReadCardLines(const QString& path, const std::function<bool(const CardFi
                       CardFileEncoding* encoding = nullptr);
 
 struct CardInsertion {
-    QString lineText;     // CardLineText of the card (a line break in it is written as
-                          // a blank, so the file keeps one card per line)
-    QString title;        // for the sort key
-    QString date;         // as written: filling an empty date is the caller's job
+    QString lineText;  // CardLineText of the card (a line break in it is written as
+                       // a blank, so the file keeps one card per line)
+    QString title;     // for the sort key
+    QString date;      // as written: filling an empty date is the caller's job
 };
 
 struct RewriteRequest {
-    int removeLine = -1;             // card number to remove, -1 for none
-    QByteArray expectedBytes;        // the removed line must still be these bytes
+    int removeLine = -1;       // card number to remove, -1 for none
+    QByteArray expectedBytes;  // the removed line must still be these bytes
     std::optional<CardInsertion> insert;
 };
 
 struct RewriteResult {
     bool ok = false;
-    bool stale = false;      // the line at removeLine is no longer the expected card
-                             // (or there is no card line of that number)
-    QString error;           // when !ok: what to tell the user (names the file, or the
-                             // character the file's code page cannot hold); when stale,
-                             // DataFileChangedMessage
-    int insertedNumber = -1; // the new card's line number in the rewritten file
+    bool stale = false;       // the line at removeLine is no longer the expected card
+                              // (or there is no card line of that number)
+    QString error;            // when !ok: what to tell the user (names the file, or the
+                              // character the file's code page cannot hold); when stale,
+                              // DataFileChangedMessage
+    int insertedNumber = -1;  // the new card's line number in the rewritten file
 };
 
 // One pass over the file: the program's header first (a first line that is not a
@@ -132,9 +132,9 @@ EncodedCardText EncodeCardText(const QString& text, CardFileEncoding encoding);
 // name the file when it cannot be read or written.
 
 struct CardFileBytes {
-    QByteArray bytes;                                // the whole file
+    QByteArray bytes;  // the whole file
     CardFileEncoding encoding = CardFileEncoding::Cp932;
-    qsizetype bodyStart = 0;                         // after a byte-order mark
+    qsizetype bodyStart = 0;  // after a byte-order mark
 };
 
 // Card files larger than this are refused before they are read.

@@ -51,7 +51,8 @@ bool FillCardList(RecordWindowState& state, RecordUi& ui)
         // Fields 1, 2 and 4 are all the list needs.
         const QStringList f = SplitLeadingFields(line.text, 4);
         if (FilterShowsCard(w, f.value(1).trimmed(), f.value(3), state.groups)) {
-            if (line.number == state.cardNumber) state.selectedEntry = static_cast<int>(state.listEntries.size());
+            if (line.number == state.cardNumber)
+                state.selectedEntry = static_cast<int>(state.listEntries.size());
             state.listEntries.append({f.value(0), line.number, CardLineHash(line.bytes)});
         }
         return true;
@@ -187,9 +188,7 @@ int GroupJumpTarget(const QList<CardListEntry>& entries, int selected, bool forw
 bool ListKeyDown(ListKey key, bool shiftAlone, RecordWindowState& state, RecordUi& ui)
 {
     switch (key) {
-    case ListKey::Enter:
-        ShowAndFocus(state, ui);
-        return true;
+    case ListKey::Enter: ShowAndFocus(state, ui); return true;
     case ListKey::Delete:
         DeleteSelectedCard(state, ui);
         ui.view.FocusList();
@@ -201,7 +200,8 @@ bool ListKeyDown(ListKey key, bool shiftAlone, RecordWindowState& state, RecordU
     case ListKey::Left:
     case ListKey::Right:
     case ListKey::Space: {
-        const int target = GroupJumpTarget(state.listEntries, state.selectedEntry, key != ListKey::Left);
+        const int target =
+            GroupJumpTarget(state.listEntries, state.selectedEntry, key != ListKey::Left);
         if (target != state.selectedEntry) {
             state.selectedEntry = target;
             ui.view.SelectionChanged();
@@ -209,15 +209,11 @@ bool ListKeyDown(ListKey key, bool shiftAlone, RecordWindowState& state, RecordU
         if (shiftAlone) ShowSelectedCard(state, ui);
         return true;
     }
-    case ListKey::Other:
-        return false;
+    case ListKey::Other: return false;
     }
     return false;
 }
 
-void ListDoubleClick(RecordWindowState& state, RecordUi& ui)
-{
-    ShowAndFocus(state, ui);
-}
+void ListDoubleClick(RecordWindowState& state, RecordUi& ui) { ShowAndFocus(state, ui); }
 
 }  // namespace kv

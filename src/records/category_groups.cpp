@@ -1,7 +1,7 @@
 #include "records/category_groups.h"
 
-#include "records/game_type.h"
 #include "records/card.h"
+#include "records/game_type.h"
 
 #include <algorithm>
 #include <array>
@@ -15,10 +15,7 @@ const QString kAttention = QStringLiteral("注目");
 const QString kAll = QStringLiteral("全て");
 const QString kOthers = QStringLiteral("その他");
 
-QString GroupKey(int i)
-{
-    return QStringLiteral("BUNRUI") + QString::number(i);
-}
+QString GroupKey(int i) { return QStringLiteral("BUNRUI") + QString::number(i); }
 
 // Writes the default groups in one save. Returns false when the file cannot be written.
 bool WriteDefaultGroups(SettingsFile& settings, const QString& section,
@@ -27,7 +24,8 @@ bool WriteDefaultGroups(SettingsFile& settings, const QString& section,
     SettingsFile::Batch batch(settings);
     bool ok = true;
     for (int i = 0; i < kDefaultGroupCount; ++i) {
-        ok = settings.WriteSetting(section, GroupKey(i + 1), defaults[static_cast<size_t>(i)]) && ok;
+        ok =
+            settings.WriteSetting(section, GroupKey(i + 1), defaults[static_cast<size_t>(i)]) && ok;
     }
     return batch.Commit() && ok;
 }

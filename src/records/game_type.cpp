@@ -24,10 +24,7 @@ const std::array<GameNames, 3>& AllGames()
 
 }  // namespace
 
-const GameNames& NamesOf(GameType type)
-{
-    return AllGames()[static_cast<size_t>(type)];
-}
+const GameNames& NamesOf(GameType type) { return AllGames()[static_cast<size_t>(type)]; }
 
 std::optional<GameType> GameFromKey(const QString& key)
 {
@@ -63,24 +60,21 @@ const std::array<GameConstants, 3>& AllConstants()
          {},
          {QStringLiteral("実践,友人,師匠"),
           QStringLiteral("詰碁,詰碁,布石,手筋,死活,置碁,定石,中盤"),
-          QStringLiteral("プロ戦,プロ戦"),
-          QString()}},
+          QStringLiteral("プロ戦,プロ戦"), QString()}},
         {QStringLiteral("将棋 - "),
          QStringLiteral("注目"),
          kShogiHeader,
          {},
          {QStringLiteral("実践,友人,師匠"),
           QStringLiteral("詰め将棋,詰め３手,詰め５手,詰め７手,詰め９手以上,詰め難問"),
-          QStringLiteral("棋力判定問題,棋力判定問題"),
-          QStringLiteral("プロ棋戦,プロ棋戦")}},
+          QStringLiteral("棋力判定問題,棋力判定問題"), QStringLiteral("プロ棋戦,プロ棋戦")}},
         {QStringLiteral("チェス - "),
          QStringLiteral("注目"),
          kShogiHeader,
          {},
          {QStringLiteral("実践,友人,師匠"),
           QStringLiteral("詰めチェス,詰め３手,詰め５手,詰め７手,詰め９手以上,詰め難問"),
-          QStringLiteral("棋力判定問題,棋力判定問題"),
-          QStringLiteral("プロ棋戦,プロ棋戦")}},
+          QStringLiteral("棋力判定問題,棋力判定問題"), QStringLiteral("プロ棋戦,プロ棋戦")}},
     }};
     return constants;
 }

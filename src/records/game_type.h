@@ -17,11 +17,11 @@ enum class GameType { Go, Shogi, Chess };
 
 struct GameNames {
     GameType type;
-    QString key;          // "IGO", "SYOGI", "CHESS"
-    QString section;      // "KVIGO", "KVSYOGI", "KVCHESS"
-    QString windowName;   // "KVGAMEI", "KVGAMES", "KVGAMEC"
-    QString caption;      // "囲碁", "将棋", "チェス"
-    QString menuItem;     // "mnu_Frmigo", "mnu_FrmSyogi", "mnu_Frmchess"
+    QString key;         // "IGO", "SYOGI", "CHESS"
+    QString section;     // "KVIGO", "KVSYOGI", "KVCHESS"
+    QString windowName;  // "KVGAMEI", "KVGAMES", "KVGAMEC"
+    QString caption;     // "囲碁", "将棋", "チェス"
+    QString menuItem;    // "mnu_Frmigo", "mnu_FrmSyogi", "mnu_Frmchess"
 };
 
 const GameNames& NamesOf(GameType type);

@@ -61,7 +61,8 @@ QString ReadGameFileBytes(const QString& path, QByteArray* bytes)
     const QFileInfo info(path);
     // Also a file that grows past the limit while it is read.
     if (info.isFile() && info.size() > kMaxGameFileBytes) {
-        return CannotReadGameFileMessage(path, QStringLiteral("棋譜のファイルとしては大きすぎます"));
+        return CannotReadGameFileMessage(path,
+                                         QStringLiteral("棋譜のファイルとしては大きすぎます"));
     }
     return CannotReadGameFileMessage(path, read.reason);
 }
@@ -119,7 +120,8 @@ GameFileCard ReadGameFileCard(GameType game, const QString& path, const QString&
 {
     if (game == GameType::Chess) return Problem(kChessNoImportMessage);
     QByteArray bytes;
-    if (const QString error = ReadGameFileBytes(path, &bytes); !error.isEmpty()) return Problem(error);
+    if (const QString error = ReadGameFileBytes(path, &bytes); !error.isEmpty())
+        return Problem(error);
     return game == GameType::Go ? GoCard(path, bytes, category) : ShogiCard(path, bytes, category);
 }
 

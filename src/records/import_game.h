@@ -57,7 +57,8 @@ inline const QString kChessNoImportMessage = QStringLiteral("チェスの棋譜�
 // stored: the user adds it).
 
 inline const QString kGoImportFilter = QStringLiteral(
-    "テキスト (*.sgf;*.ugi)|*.sgf;*.ugi|SGFファイル (*.sgf)|*.sgf|UGIファイル (*.ugi)|*.ugi|全て (*.*)|*.*||");
+    "テキスト (*.sgf;*.ugi)|*.sgf;*.ugi|SGFファイル (*.sgf)|*.sgf|UGIファイル (*.ugi)|*.ugi|全て "
+    "(*.*)|*.*||");
 inline const QString kShogiImportFilter =
     QStringLiteral("KIFファイル (*.kif)|*.kif|テキスト (*.kif;*.txt)|*.kif;*.txt|全て (*.*)|*.*||");
 

@@ -34,7 +34,8 @@ bool OpenRecordStore(RecordWindowState& state, AppEnvironment& env, const QDate&
     state.cardNumber = -1;
     state.loadedLineBytes.clear();
     state.dataFilePath = DataFilePath(*env.settings, state.game, env.programDirectory);
-    const QString error = PrepareDataFile(state.dataFilePath, state.game, env.backupDirectory, today);
+    const QString error =
+        PrepareDataFile(state.dataFilePath, state.game, env.backupDirectory, today);
     if (error.isEmpty()) return true;
     dialogs.Inform(error, kStyleExclamation);
     return false;

@@ -70,10 +70,10 @@ inline constexpr int kRecordingPicture = 1;
 inline constexpr int kRecordingBlinkPicture = 2;
 
 struct MoveRecording {
-    bool on = false;                 // a window opens idle
-    SliderState slider;              // value = the move number shown in Lbl_tekazu
+    bool on = false;     // a window opens idle
+    SliderState slider;  // value = the move number shown in Lbl_tekazu
     int buttonPicture = kIdlePicture;
-    int blinkPhase = 0;              // 0 or 1: which picture the next tick shows
+    int blinkPhase = 0;  // 0 or 1: which picture the next tick shows
 
     bool operator==(const MoveRecording&) const = default;
 };
@@ -109,9 +109,9 @@ struct CardListEntry {
 struct RecordWindowState {
     GameType game = GameType::Shogi;
     CardControls card;
-    int cardNumber = -1;              // line of the loaded card in the data file, or -1
-    QStringList furtherFields;        // fields 19.. of the card last loaded
-    QList<CategoryGroup> groups;      // index 0 is group 1
+    int cardNumber = -1;          // line of the loaded card in the data file, or -1
+    QStringList furtherFields;    // fields 19.. of the card last loaded
+    QList<CategoryGroup> groups;  // index 0 is group 1
     QString dataFilePath;
 
     // Category filter Cmb_bunrui and card category list Cmb_bunruiM.
@@ -125,8 +125,8 @@ struct RecordWindowState {
 
     // Card list List1 and the window title it was filled with.
     QList<CardListEntry> listEntries;
-    int selectedEntry = -1;           // index into listEntries, -1 when none is selected
-    QString windowTitle;              // title prefix + long name of the data file
+    int selectedEntry = -1;  // index into listEntries, -1 when none is selected
+    QString windowTitle;     // title prefix + long name of the data file
 
     // Search: the text shared with the search dialog, the first line that may be a
     // hit, and the line of the last hit (-1 none).

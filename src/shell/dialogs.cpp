@@ -9,10 +9,7 @@ namespace kv {
 
 QtUserDialogs::QtUserDialogs(QWidget* parent) : parent_(parent) {}
 
-void QtUserDialogs::Inform(const QString& message, int style)
-{
-    Show(title_, message, style);
-}
+void QtUserDialogs::Inform(const QString& message, int style) { Show(title_, message, style); }
 
 bool QtUserDialogs::Confirm(const QString& message, int style)
 {
@@ -148,8 +145,8 @@ QString AboutText(const QString& baseName, const QString& version)
     return QStringLiteral("システム手帳用紙印刷 ") + baseName.toLower() +
            QStringLiteral(".exe  Ver ") + version + lineBreak + lineBreak +
            QStringLiteral("最新版は、") + kPublicationAddress + QStringLiteral(" に有ります。") +
-           lineBreak + lineBreak + QStringLiteral("友達などに宣伝してくれるとうれしいです（＾＾）") +
-           lineBreak + lineBreak;
+           lineBreak + lineBreak +
+           QStringLiteral("友達などに宣伝してくれるとうれしいです（＾＾）") + lineBreak + lineBreak;
 }
 
 void ShowAboutBox(ShellDialogs& dialogs, const QString& baseName, const QString& version)

@@ -17,17 +17,35 @@ const std::array<GameFileItem, 6>& GameFileItems()
     static const QString help = QStringLiteral("ヘルプ");
     // Captions in the order Go, Shogi, Chess.
     static const std::array<GameFileItem, 6> items = {{
-        {QStringLiteral("mnu_FileRead"), QStringLiteral("Cmd_FileRead"),
-         QStringLiteral("ファイルを開く"), Qt::Key_R, {read, read, read}},
-        {QStringLiteral("mnu_FileWrite"), QStringLiteral("Cmd_FileWrite"),
-         QStringLiteral("ファイルに書く"), Qt::Key_W, {}},
-        {QStringLiteral("mnu_FileImport"), QStringLiteral("Cmd_Fileimport"),
-         QStringLiteral("インポート"), Qt::Key_I, {import, import, QString()}},
-        {QStringLiteral("mnu_FileExport"), QStringLiteral("Cmd_FileExport"),
-         QStringLiteral("エクスポート"), Qt::Key_O, {}},
-        {QStringLiteral("mnu_FileSearch"), QStringLiteral("Cmd_FileSearch"),
-         QStringLiteral("検索"), Qt::Key_F, {QStringLiteral("検索"), QString(), QString()}},
-        {QStringLiteral("mnu_help"), QStringLiteral("Cmd_help"), help, Qt::Key_H,
+        {QStringLiteral("mnu_FileRead"),
+         QStringLiteral("Cmd_FileRead"),
+         QStringLiteral("ファイルを開く"),
+         Qt::Key_R,
+         {read, read, read}},
+        {QStringLiteral("mnu_FileWrite"),
+         QStringLiteral("Cmd_FileWrite"),
+         QStringLiteral("ファイルに書く"),
+         Qt::Key_W,
+         {}},
+        {QStringLiteral("mnu_FileImport"),
+         QStringLiteral("Cmd_Fileimport"),
+         QStringLiteral("インポート"),
+         Qt::Key_I,
+         {import, import, QString()}},
+        {QStringLiteral("mnu_FileExport"),
+         QStringLiteral("Cmd_FileExport"),
+         QStringLiteral("エクスポート"),
+         Qt::Key_O,
+         {}},
+        {QStringLiteral("mnu_FileSearch"),
+         QStringLiteral("Cmd_FileSearch"),
+         QStringLiteral("検索"),
+         Qt::Key_F,
+         {QStringLiteral("検索"), QString(), QString()}},
+        {QStringLiteral("mnu_help"),
+         QStringLiteral("Cmd_help"),
+         help,
+         Qt::Key_H,
          {help, help, help}},
     }};
     return items;
@@ -60,11 +78,11 @@ MainMenu BuildMainMenu(QMainWindow& window)
     }
     menu.separator = menu.file->addSeparator();
     menu.separator->setObjectName(QStringLiteral("mnu_bar0"));
-    menu.option = AddItem(menu.file, QStringLiteral("mnu_option"),
-                          QStringLiteral("用紙サイズ設定"));
+    menu.option =
+        AddItem(menu.file, QStringLiteral("mnu_option"), QStringLiteral("用紙サイズ設定"));
     menu.option->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    menu.version = AddItem(menu.file, QStringLiteral("mnu_Version"),
-                           QStringLiteral("バージョン情報"));
+    menu.version =
+        AddItem(menu.file, QStringLiteral("mnu_Version"), QStringLiteral("バージョン情報"));
     menu.end = AddItem(menu.file, QStringLiteral("mnu_end"), QStringLiteral("終了(&E)"));
 
     const struct {

@@ -62,8 +62,7 @@ void MainWindow::ConnectMenu()
     connect(menu_.end, &QAction::triggered, this, [this] { close(); });
     for (GameType type : kGames) {
         const QString key = NamesOf(type).key;
-        connect(menu_.GameItem(type), &QAction::triggered, this,
-                [this, key] { SelectGame(key); });
+        connect(menu_.GameItem(type), &QAction::triggered, this, [this, key] { SelectGame(key); });
     }
 }
 
@@ -151,8 +150,8 @@ void MainWindow::SelectGame(const QString& key)
 
 void MainWindow::ShowAboutBox()
 {
-    kv::ShowAboutBox(*dialogs_, env_.baseName, env_.version.isEmpty() ? kProgramVersion
-                                                                      : env_.version);
+    kv::ShowAboutBox(*dialogs_, env_.baseName,
+                     env_.version.isEmpty() ? kProgramVersion : env_.version);
 }
 
 QMdiSubWindow* MainWindow::RecordWindow(GameType type) const

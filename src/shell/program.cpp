@@ -7,10 +7,7 @@
 #include <QFontDatabase>
 
 // The resources of a static library must be registered by hand; outside any namespace.
-static void InitShellResources()
-{
-    Q_INIT_RESOURCE(kvgame);
-}
+static void InitShellResources() { Q_INIT_RESOURCE(kvgame); }
 
 namespace kv {
 

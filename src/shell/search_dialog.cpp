@@ -19,18 +19,16 @@ QRect ToPixels(const TwipScale& scale, const QRect& twips)
 
 }  // namespace
 
-QPoint SearchDialogPosition(const QRect& mainFrame, int dialogOuterHeight,
-                            const TwipScale& scale)
+QPoint SearchDialogPosition(const QRect& mainFrame, int dialogOuterHeight, const TwipScale& scale)
 {
     return QPoint(mainFrame.left() + scale.ToPixelsX(kSearchDialogLeftOffsetTwips),
                   mainFrame.top() + (mainFrame.height() - dialogOuterHeight) / 2);
 }
 
 SearchDialog::SearchDialog(const QString& searchText, QWidget* parent)
-    : QDialog(parent,
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                  Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       scale_(TwipScaleOf(parent != nullptr ? parent->screen() : nullptr))
 {
     setObjectName(QStringLiteral("KvprintS"));

@@ -29,8 +29,7 @@ inline constexpr int kSearchDialogLeftOffsetTwips = 200;
 
 // Where the dialog's outer top-left goes: vertically centred on the main window's outer
 // rectangle, its left edge a fixed distance right of the main window's.
-QPoint SearchDialogPosition(const QRect& mainFrame, int dialogOuterHeight,
-                            const TwipScale& scale);
+QPoint SearchDialogPosition(const QRect& mainFrame, int dialogOuterHeight, const TwipScale& scale);
 
 class SearchDialog : public QDialog {
     Q_OBJECT

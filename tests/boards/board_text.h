@@ -15,9 +15,8 @@ namespace kv {
 
 inline void PrintTo(const BoardFields& f, std::ostream* os)
 {
-    *os << "{moves " << f.moves.toStdString() << ", top " << f.topHand.toStdString()
-        << ", bottom " << f.bottomHand.toStdString() << ", position " << f.position.toStdString()
-        << "}";
+    *os << "{moves " << f.moves.toStdString() << ", top " << f.topHand.toStdString() << ", bottom "
+        << f.bottomHand.toStdString() << ", position " << f.position.toStdString() << "}";
 }
 
 }  // namespace kv

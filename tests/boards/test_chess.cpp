@@ -20,7 +20,8 @@ const BoardFields kStart{QString(), QString(), QString(), kv::ChessStartPosition
 
 TEST(ChessBoardPress, OnlyTheLeftButtonOnAPieceDrags)
 {
-    EXPECT_EQ(kv::ChessBoardPress(kStart, At(5, 7), MouseButton::Left), (Drag{DragSource::Board, At(5, 7)}));
+    EXPECT_EQ(kv::ChessBoardPress(kStart, At(5, 7), MouseButton::Left),
+              (Drag{DragSource::Board, At(5, 7)}));
     EXPECT_FALSE(kv::ChessBoardPress(kStart, At(5, 7), MouseButton::Other));
     EXPECT_FALSE(kv::ChessBoardPress(kStart, At(5, 5), MouseButton::Left));
     EXPECT_FALSE(kv::ChessBoardPress(kStart, 65, MouseButton::Left));

@@ -15,10 +15,9 @@ namespace kv {
 void PrintTo(const ImportedGoGame& g, std::ostream* os)
 {
     *os << "{title " << g.title.toStdString() << ", date " << g.date.toStdString()
-        << ", commentary " << g.commentary.toStdString() << ", player1 "
-        << g.player1.toStdString() << ", player2 " << g.player2.toStdString() << ", moves "
-        << g.moves.toStdString() << ", problems " << g.problems.size() << ", showMoves "
-        << g.showMoves << "}";
+        << ", commentary " << g.commentary.toStdString() << ", player1 " << g.player1.toStdString()
+        << ", player2 " << g.player2.toStdString() << ", moves " << g.moves.toStdString()
+        << ", problems " << g.problems.size() << ", showMoves " << g.showMoves << "}";
 }
 
 }  // namespace kv
@@ -41,10 +40,12 @@ TEST(CheckGameFileBytes, EmptyBinaryOrText)
         {QByteArray("(;B[pd]\0)", 9), GameFileProblem::Binary},
         {"(;B[pd]\x01)", GameFileProblem::Binary},
         {"(;B[pd]\x1F)", GameFileProblem::Binary},
-        {"\xEF\xBB\xBF" "x", std::nullopt},
-        {"(;B[pd])\r\n\x1A", std::nullopt},        // DOS end-of-file mark
-        {"C[\x1B$B$\"\x1B(B]", std::nullopt},      // ISO-2022 escapes
-        {"\x83\x5C\x83\x5D", std::nullopt},        // CP932 ソゾ
+        {"\xEF\xBB\xBF"
+         "x",
+         std::nullopt},
+        {"(;B[pd])\r\n\x1A", std::nullopt},    // DOS end-of-file mark
+        {"C[\x1B$B$\"\x1B(B]", std::nullopt},  // ISO-2022 escapes
+        {"\x83\x5C\x83\x5D", std::nullopt},    // CP932 ソゾ
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kv::CheckGameFileBytes(c.bytes), c.problem) << c.bytes.toHex().constData();
@@ -54,7 +55,7 @@ TEST(CheckGameFileBytes, EmptyBinaryOrText)
 TEST(ChooseGameFileEncoding, Utf8OnlyWhenMarkedDeclaredOrNotCp932)
 {
     const QByteArray honinbo = QStringLiteral("本因坊").toUtf8();  // not valid CP932
-    const QByteArray both = QStringLiteral("井山裕太").toUtf8();    // valid CP932 as well
+    const QByteArray both = QStringLiteral("井山裕太").toUtf8();   // valid CP932 as well
     struct Case {
         QByteArray bytes;
         bool declared;
@@ -73,7 +74,9 @@ TEST(ChooseGameFileEncoding, Utf8OnlyWhenMarkedDeclaredOrNotCp932)
         {"\xC0\xAF", false, GameFileEncoding::Cp932, kv::DecodeCp932("\xC0\xAF")},
         {"\xED\xA0\x80", false, GameFileEncoding::Cp932, kv::DecodeCp932("\xED\xA0\x80")},
         // Declared UTF-8 that is not: the bad bytes alone are lost.
-        {"a\xFF" "b", true, GameFileEncoding::Utf8, QStringLiteral("a\uFFFDb")},
+        {"a\xFF"
+         "b",
+         true, GameFileEncoding::Utf8, QStringLiteral("a\uFFFDb")},
     };
     for (const Case& c : cases) {
         const GameFileEncoding encoding = kv::ChooseGameFileEncoding(c.bytes, c.declared);
@@ -81,7 +84,6 @@ TEST(ChooseGameFileEncoding, Utf8OnlyWhenMarkedDeclaredOrNotCp932)
         EXPECT_EQ(kv::DecodeGameFileText(c.bytes, encoding), c.text) << c.bytes.toHex().constData();
     }
 }
-
 
 
 struct FileCase {
@@ -98,10 +100,14 @@ struct FileCase {
 
 ImportedGoGame Expected(const FileCase& c)
 {
-    return ImportedGoGame{QString::fromUtf8(c.title),    QString::fromUtf8(c.date),
-                          QString::fromUtf8(c.commentary), QString::fromUtf8(c.player1),
-                          QString::fromUtf8(c.player2),    QString::fromUtf8(c.moves),
-                          c.problems,                      c.showMoves};
+    return ImportedGoGame{QString::fromUtf8(c.title),
+                          QString::fromUtf8(c.date),
+                          QString::fromUtf8(c.commentary),
+                          QString::fromUtf8(c.player1),
+                          QString::fromUtf8(c.player2),
+                          QString::fromUtf8(c.moves),
+                          c.problems,
+                          c.showMoves};
 }
 
 TEST(ReadGoGameFile, Fixtures)
@@ -111,8 +117,15 @@ TEST(ReadGoGameFile, Fixtures)
         {"sgf_example.sgf", "sgf_example", "", "", "x", "y", "BpdWdpBpp", {}, false},
         // CP932 names with "ソ" and "ゾ", whose second bytes are "\" and "]"; a value
         // broken over two lines; passes; B[ after a space, b[ and a "]" after "\".
-        {"sgf_header_cp932.sgf", "第1期名人戦 第3局", "2024-05-01", "B+R解説の続き",
-         "ソゾ山 9段", "白次郎 8段", "BpdWdpBttWttBqdBcc", {}, false},
+        {"sgf_header_cp932.sgf",
+         "第1期名人戦 第3局",
+         "2024-05-01",
+         "B+R解説の続き",
+         "ソゾ山 9段",
+         "白次郎 8段",
+         "BpdWdpBttWttBqdBcc",
+         {},
+         false},
         // The first game's main line; properties of every game apply.
         {"sgf_collection.sgf", "sgf_collection R1 R2", "", "", "second", "", "BaaWbb", {}, false},
         // UTF-8 bytes that are valid CP932 too: the declaration or the mark decides.
@@ -124,8 +137,15 @@ TEST(ReadGoGameFile, Fixtures)
         {"sgf_binary.sgf", "sgf_binary", "", "", "", "", "", {P::Binary}, false},
         // Unpadded move numbers; PlayerW goes to the first player field; headers are not
         // read after [Data], moves not before it.
-        {"ugi_unpadded.ugi", "第1局", "2024/05/01", "", "白次郎,8d", "黒太郎,9d",
-         "BpdWdpBqdWpp", {}, true},
+        {"ugi_unpadded.ugi",
+         "第1局",
+         "2024/05/01",
+         "",
+         "白次郎,8d",
+         "黒太郎,9d",
+         "BpdWdpBqdWpp",
+         {},
+         true},
         {"ugi_no_data.ugi", "見出しだけ", "", "", "", "x", "", {P::NoMoves}, false},
         {"ugi_binary.ugi", "ugi_binary", "", "", "", "", "", {P::Binary}, false},
     };

@@ -34,7 +34,8 @@ TEST_P(GoClickTest, ChangesThePoint)
     QString position = kv::EmptyGoPosition();
     position[point - 1] = c.before;
     const BoardFields fields{QString(), QString(), QString(), position};
-    const std::optional<kv::BoardEdit> edit = kv::GoClick(fields, point, c.button, c.recording, c.slider);
+    const std::optional<kv::BoardEdit> edit =
+        kv::GoClick(fields, point, c.button, c.recording, c.slider);
     ASSERT_EQ(edit.has_value(), c.after.has_value());
     if (!edit) return;
     QString expected = position;
@@ -51,12 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"left on white replaces it", u'W', MouseButton::Left, false, 0, u'B', ""},
         ClickCase{"right on black replaces it", u'B', MouseButton::Other, false, 0, u'W', ""},
         ClickCase{"right on white removes it", u'W', MouseButton::Other, false, 0, u'_', ""},
-        ClickCase{"right on a stray character puts white", u'x', MouseButton::Other, false, 0, u'W', ""},
-        ClickCase{"recording at even slider is black", u'_', MouseButton::Other, true, 4, u'B', "Bdp"},
-        ClickCase{"recording at odd slider is white", u'_', MouseButton::Left, true, 1, u'W', "Wdp"},
-        ClickCase{"recording over a stray character", u'x', MouseButton::Left, true, 0, u'B', "Bdp"},
-        ClickCase{"recording on black changes nothing", u'B', MouseButton::Left, true, 0, std::nullopt, ""},
-        ClickCase{"recording on white changes nothing", u'W', MouseButton::Other, true, 1, std::nullopt, ""}));
+        ClickCase{"right on a stray character puts white", u'x', MouseButton::Other, false, 0, u'W',
+                  ""},
+        ClickCase{"recording at even slider is black", u'_', MouseButton::Other, true, 4, u'B',
+                  "Bdp"},
+        ClickCase{"recording at odd slider is white", u'_', MouseButton::Left, true, 1, u'W',
+                  "Wdp"},
+        ClickCase{"recording over a stray character", u'x', MouseButton::Left, true, 0, u'B',
+                  "Bdp"},
+        ClickCase{"recording on black changes nothing", u'B', MouseButton::Left, true, 0,
+                  std::nullopt, ""},
+        ClickCase{"recording on white changes nothing", u'W', MouseButton::Other, true, 1,
+                  std::nullopt, ""}));
 
 TEST(GoClick, PointsOutsideTheBoardOrStringChangeNothing)
 {
@@ -78,7 +85,8 @@ TEST(GoRecording, ColourFollowsTheSliderNotThePreviousEntry)
     fields = kv::ShowMoveNumber(kv::BoardKind::Go, fields, 4);
 
     const int point = 19 + 1;  // column 1, row 2: "ab"
-    const std::optional<kv::BoardEdit> edit = kv::GoClick(fields, point, MouseButton::Other, true, 4);
+    const std::optional<kv::BoardEdit> edit =
+        kv::GoClick(fields, point, MouseButton::Other, true, 4);
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->entry, QStringLiteral("Bab"));
 

@@ -17,8 +17,8 @@ inline void PrintTo(const ImportedShogiGame& g, std::ostream* os)
 {
     *os << "{title " << g.title.toStdString() << ", handicap " << g.handicap.toStdString()
         << ", bottom " << g.bottomPlayer.toStdString() << ", top " << g.topPlayer.toStdString()
-        << ", date " << g.date.toStdString() << ", moves " << g.moves.toStdString()
-        << ", problem " << g.problem.toStdString() << "}";
+        << ", date " << g.date.toStdString() << ", moves " << g.moves.toStdString() << ", problem "
+        << g.problem.toStdString() << "}";
 }
 
 }  // namespace kv
@@ -63,9 +63,13 @@ TEST(KifReader, ReadsHeaderAndMainLineOfEachFixture)
         const char* file;
         ImportedShogiGame expected;
     };
-    const ImportedShogiGame game{QStringLiteral("横歩取り"), QStringLiteral("平手"),
-                                 QStringLiteral("山田"),    QStringLiteral("佐藤"),
-                                 QStringLiteral("2024/03/09 13:30"), kGameMoves, QString()};
+    const ImportedShogiGame game{QStringLiteral("横歩取り"),
+                                 QStringLiteral("平手"),
+                                 QStringLiteral("山田"),
+                                 QStringLiteral("佐藤"),
+                                 QStringLiteral("2024/03/09 13:30"),
+                                 kGameMoves,
+                                 QString()};
     const Case cases[] = {
         // The moves of the format description, each as it stands there; no 戦型, so
         // the title is the file name; 投了 adds nothing.
@@ -153,19 +157,39 @@ TEST(KifReader, HeaderLines)
     };
     const Case cases[] = {
         {"ファイル名：対局１\n下手：x\n上手：y\n手合割：香落ち\n",
-         {QStringLiteral("対局１"), QStringLiteral("香落ち"), QStringLiteral("x"),
-          QStringLiteral("y"), {}, {}, {}}},
+         {QStringLiteral("対局１"),
+          QStringLiteral("香落ち"),
+          QStringLiteral("x"),
+          QStringLiteral("y"),
+          {},
+          {},
+          {}}},
         // Comments are no headers; without a 手数-- line move lines add nothing.
         {"*先手：z\n  先手：　x \n後手：y\n対局日：2000/01/02\n1 ７六歩(77)\n",
-         {QStringLiteral("t.kifu"), {}, QStringLiteral("x"), QStringLiteral("y"),
-          QStringLiteral("2000/01/02 00:00"), {}, {}}},
+         {QStringLiteral("t.kifu"),
+          {},
+          QStringLiteral("x"),
+          QStringLiteral("y"),
+          QStringLiteral("2000/01/02 00:00"),
+          {},
+          {}}},
         // Lines ending in CR only.
         {"先手：x\r後手：y\r手数--\r1 ７六歩(77)\r",
-         {QStringLiteral("t.kifu"), {}, QStringLiteral("x"), QStringLiteral("y"), {},
-          QStringLiteral("A歩3637"), {}}},
+         {QStringLiteral("t.kifu"),
+          {},
+          QStringLiteral("x"),
+          QStringLiteral("y"),
+          {},
+          QStringLiteral("A歩3637"),
+          {}}},
         {"開始日時：いつか\n手数--\n1 ７六歩(77)\n手数--\n2 ３四歩(33)\n",
-         {QStringLiteral("t.kifu"), {}, {}, {}, QStringLiteral("いつか"),
-          QStringLiteral("A歩3637V歩7473"), {}}},
+         {QStringLiteral("t.kifu"),
+          {},
+          {},
+          {},
+          QStringLiteral("いつか"),
+          QStringLiteral("A歩3637V歩7473"),
+          {}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadText(c.text), c.expected) << c.text;
@@ -187,7 +211,8 @@ TEST(KifReader, EmptyAndBinaryFilesAreProblems)
     for (const Case& c : cases) {
         ImportedShogiGame expected;
         expected.problem = c.problem;
-        EXPECT_EQ(kv::ReadKif(c.bytes, QStringLiteral("a.kif")), expected) << c.bytes.toHex().data();
+        EXPECT_EQ(kv::ReadKif(c.bytes, QStringLiteral("a.kif")), expected)
+            << c.bytes.toHex().data();
     }
 }
 
@@ -206,9 +231,9 @@ TEST(KifText, ChoosesTheCodePage)
         {"#KIF version=2.0 encoding=UTF-8\r\n" + both, "a.kif", KifEncoding::Utf8},
         {"#KIF version=2.0 encoding=Shift_JIS\r\n" + both, "a.kif", KifEncoding::Cp932},
         {"\xEF\xBB\xBF" + both, "a.kif", KifEncoding::Utf8},
-        {QByteArray("後手：佐藤"), "a.kif", KifEncoding::Utf8},  // UTF-8, not CP932
+        {QByteArray("後手：佐藤"), "a.kif", KifEncoding::Utf8},         // UTF-8, not CP932
         {QByteArray("\x8C\xE3\x8E\xE8"), "a.kif", KifEncoding::Cp932},  // "後手" in CP932
-        {QByteArray("\x8C\xE3\xFF"), "a.kif", KifEncoding::Cp932},  // neither
+        {QByteArray("\x8C\xE3\xFF"), "a.kif", KifEncoding::Cp932},      // neither
         {QByteArray("abc"), "a.kif", KifEncoding::Cp932},
         {QByteArray("後手：\xEF\xBF\xBD"), "a.kif", KifEncoding::Utf8},  // U+FFFD itself
         // Long valid UTF-8 with a fault far from the start.

@@ -35,7 +35,8 @@ class StoreEntryTest : public ::testing::TestWithParam<StoreCase> {};
 TEST_P(StoreEntryTest, ListHoldsSliderPlusOneEntries)
 {
     const StoreCase& c = GetParam();
-    const std::optional<kv::StoredEntry> result = kv::StoreEntry(c.moves, c.entry, c.width, c.sliderValue);
+    const std::optional<kv::StoredEntry> result =
+        kv::StoreEntry(c.moves, c.entry, c.width, c.sliderValue);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->moves, c.stored);
     EXPECT_EQ(result->slider, (kv::SliderState{c.slider, c.slider}));
@@ -56,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"negative slider stores first", kThree, "Wgg", 3, -2, "Wgg", 1},
         StoreCase{"trailing partial entry is overwritten", "BddWe", "Bff", 3, 1, "BddBff", 2},
         StoreCase{"trailing spaces go", "Bdd  ", "Wee", 3, 1, "BddWee", 2},
-        StoreCase{"Shogi entry at the end", QStringLiteral("A歩7677"), QStringLiteral("V歩3334"), 6, 1,
-                  QStringLiteral("A歩7677V歩3334"), 2}));
+        StoreCase{"Shogi entry at the end", QStringLiteral("A歩7677"), QStringLiteral("V歩3334"), 6,
+                  1, QStringLiteral("A歩7677V歩3334"), 2}));
 
 TEST(StoreEntry, RefusesAnEntryOfTheWrongWidth)
 {
@@ -99,7 +100,8 @@ TEST(ReplayGo, StopsAfterTheFirstNEntries)
 TEST(Replay, EmptyMoveListKeepsAHandMadePosition)
 {
     for (BoardKind kind : {BoardKind::Go, BoardKind::Shogi, BoardKind::Chess}) {
-        const BoardFields fields{QString(), QStringLiteral("歩"), QString(), QStringLiteral("hand made")};
+        const BoardFields fields{QString(), QStringLiteral("歩"), QString(),
+                                 QStringLiteral("hand made")};
         EXPECT_EQ(kv::ReplayMoves(kind, fields, 3), fields);
     }
 }
@@ -123,10 +125,11 @@ TEST(ReplayShogi, CaptureAndLaterDropFreeTheHandSlot)
     const BoardFields afterDrop = Replay(BoardKind::Shogi, capture + retake + drop);
     EXPECT_EQ(afterDrop.bottomHand, Hand(QString()));
     EXPECT_EQ(afterDrop.topHand, Hand(QStringLiteral("角")));
-    EXPECT_EQ(afterDrop.position,
-              Placed(kv::ShogiStartPosition(), 9,
-                     {{Cell{2, 8}, "_・"}, {Cell{7, 1}, "_・"}, {Cell{8, 2}, "V銀"},
-                      {Cell{5, 5}, "A角"}}));
+    EXPECT_EQ(
+        afterDrop.position,
+        Placed(
+            kv::ShogiStartPosition(), 9,
+            {{Cell{2, 8}, "_・"}, {Cell{7, 1}, "_・"}, {Cell{8, 2}, "V銀"}, {Cell{5, 5}, "A角"}}));
 }
 
 TEST(ReplayShogi, CapturedPromotedPieceGoesToHandUnpromoted)
@@ -172,9 +175,12 @@ TEST(Replay, SameCellEntryChangesNothing)
         QString before, same, after;
     };
     const Case cases[] = {
-        {BoardKind::Shogi, QStringLiteral("A歩7677"), QStringLiteral("V角8282"), QStringLiteral("V歩3334")},
-        {BoardKind::Shogi, QStringLiteral("A歩7677"), QStringLiteral("A歩7676"), QStringLiteral("V歩3334")},
-        {BoardKind::Chess, QStringLiteral("A兵5557"), QStringLiteral("V王4141"), QStringLiteral("V兵4142")},
+        {BoardKind::Shogi, QStringLiteral("A歩7677"), QStringLiteral("V角8282"),
+         QStringLiteral("V歩3334")},
+        {BoardKind::Shogi, QStringLiteral("A歩7677"), QStringLiteral("A歩7676"),
+         QStringLiteral("V歩3334")},
+        {BoardKind::Chess, QStringLiteral("A兵5557"), QStringLiteral("V王4141"),
+         QStringLiteral("V兵4142")},
     };
     for (const Case& c : cases) {
         const BoardFields with = Replay(c.kind, c.before + c.same + c.after);
@@ -198,12 +204,12 @@ TEST_P(BadEntryTest, IsSkipped)
 {
     const BadEntryCase& c = GetParam();
     const bool go = c.kind == BoardKind::Go;
-    const QString before = go ? QStringLiteral("Bdp") : c.kind == BoardKind::Shogi
-                                                          ? QStringLiteral("A歩7677")
-                                                          : QStringLiteral("A兵5557");
-    const QString after = go ? QStringLiteral("Wpd") : c.kind == BoardKind::Shogi
-                                                         ? QStringLiteral("V歩3334")
-                                                         : QStringLiteral("V兵4142");
+    const QString before = go                           ? QStringLiteral("Bdp")
+                           : c.kind == BoardKind::Shogi ? QStringLiteral("A歩7677")
+                                                        : QStringLiteral("A兵5557");
+    const QString after = go                           ? QStringLiteral("Wpd")
+                          : c.kind == BoardKind::Shogi ? QStringLiteral("V歩3334")
+                                                       : QStringLiteral("V兵4142");
     ASSERT_EQ(c.bad.size(), kv::EntryWidth(c.kind));
     EXPECT_EQ(Shown(Replay(c.kind, before + c.bad + after, QString(3, u'・'))),
               Shown(Replay(c.kind, before + after, QString(3, u'・'))));
@@ -264,7 +270,8 @@ TEST(FinalPositionOf, SliderAtTheLastCompleteEntry)
 
 TEST(FinalPositionOf, EmptyListLeavesHandMadePositionAndHands)
 {
-    const BoardFields fields{QString(), QStringLiteral("角"), QStringLiteral("歩"), QStringLiteral("x")};
+    const BoardFields fields{QString(), QStringLiteral("角"), QStringLiteral("歩"),
+                             QStringLiteral("x")};
     const kv::FinalPosition shown = kv::FinalPositionOf(BoardKind::Shogi, fields);
     EXPECT_EQ(shown.fields, fields);
     EXPECT_EQ(shown.slider, (SliderState{0, 0}));
@@ -280,7 +287,8 @@ TEST(ShowMoveNumber, RestartsFromTheStartPosition)
     EXPECT_TRUE(moved.bottomHand.isEmpty());
     EXPECT_EQ(kv::ShowMoveNumber(BoardKind::Chess, chess, 0).position, kv::ChessStartPosition());
 
-    const BoardFields shogi{QStringLiteral("A角8228"), QStringLiteral("歩"), QString(), QStringLiteral("x")};
+    const BoardFields shogi{QStringLiteral("A角8228"), QStringLiteral("歩"), QString(),
+                            QStringLiteral("x")};
     EXPECT_EQ(kv::ShowMoveNumber(BoardKind::Shogi, shogi, 0),
               (BoardFields{shogi.moves, kv::test::Hand(QString()), kv::test::Hand(QString()),
                            kv::ShogiStartPosition()}));

@@ -34,20 +34,20 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Points, CellNumberAtTest,
-    ::testing::Values(
-        PointCase{"top left corner", 0, 0, 900, 900, 9, 1},
-        PointCase{"boundary belongs to the cell right of it", 100, 0, 900, 900, 9, 2},
-        PointCase{"boundary belongs to the cell below it", 0, 100, 900, 900, 9, 10},
-        PointCase{"just left of a boundary", 99.999, 99.999, 900, 900, 9, 1},
-        PointCase{"last cell", 899.9, 899.9, 900, 900, 9, 81},
-        PointCase{"right edge is outside", 900, 0, 900, 900, 9, std::nullopt},
-        PointCase{"negative is outside", -0.1, 5, 900, 900, 9, std::nullopt},
-        PointCase{"non-square picture", 760, 10, 800, 400, 8, 8},
-        PointCase{"Go row 16 column 4", 3.5 * 20, 15.5 * 20, 380, 380, 19, 15 * 19 + 4},
-        PointCase{"picture without area", 0, 0, 0, 900, 9, std::nullopt},
-        PointCase{"not a number", kNaN, 0, 900, 900, 9, std::nullopt},
-        PointCase{"infinite size", 5, 5, kInf, 900, 9, std::nullopt},
-        PointCase{"huge coordinate", 1e300, 0, 900, 900, 9, std::nullopt}));
+    ::testing::Values(PointCase{"top left corner", 0, 0, 900, 900, 9, 1},
+                      PointCase{"boundary belongs to the cell right of it", 100, 0, 900, 900, 9, 2},
+                      PointCase{"boundary belongs to the cell below it", 0, 100, 900, 900, 9, 10},
+                      PointCase{"just left of a boundary", 99.999, 99.999, 900, 900, 9, 1},
+                      PointCase{"last cell", 899.9, 899.9, 900, 900, 9, 81},
+                      PointCase{"right edge is outside", 900, 0, 900, 900, 9, std::nullopt},
+                      PointCase{"negative is outside", -0.1, 5, 900, 900, 9, std::nullopt},
+                      PointCase{"non-square picture", 760, 10, 800, 400, 8, 8},
+                      PointCase{"Go row 16 column 4", 3.5 * 20, 15.5 * 20, 380, 380, 19,
+                                15 * 19 + 4},
+                      PointCase{"picture without area", 0, 0, 0, 900, 9, std::nullopt},
+                      PointCase{"not a number", kNaN, 0, 900, 900, 9, std::nullopt},
+                      PointCase{"infinite size", 5, 5, kInf, 900, 9, std::nullopt},
+                      PointCase{"huge coordinate", 1e300, 0, 900, 900, 9, std::nullopt}));
 
 TEST(HandSlotAt, FillsTheLeftColumnFirst)
 {

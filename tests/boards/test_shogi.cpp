@@ -28,10 +28,11 @@ TEST(ShogiPieces, TurnOverAndUnpromote)
         QChar unpromoted;
     };
     const Case cases[] = {
-        {u'歩', u'と', u'歩'}, {u'と', u'歩', u'歩'}, {u'桂', u'令', u'桂'}, {u'令', u'桂', u'桂'},
-        {u'香', u'重', u'香'}, {u'重', u'香', u'香'}, {u'飛', u'龍', u'飛'}, {u'馬', u'角', u'角'},
-        {u'金', std::nullopt, u'金'}, {u'玉', std::nullopt, u'玉'}, {u'王', std::nullopt, u'王'},
-        {u'竜', std::nullopt, u'竜'}, {u'・', std::nullopt, u'・'},
+        {u'歩', u'と', u'歩'},        {u'と', u'歩', u'歩'},        {u'桂', u'令', u'桂'},
+        {u'令', u'桂', u'桂'},        {u'香', u'重', u'香'},        {u'重', u'香', u'香'},
+        {u'飛', u'龍', u'飛'},        {u'馬', u'角', u'角'},        {u'金', std::nullopt, u'金'},
+        {u'玉', std::nullopt, u'玉'}, {u'王', std::nullopt, u'王'}, {u'竜', std::nullopt, u'竜'},
+        {u'・', std::nullopt, u'・'},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(kv::TurnedOver(c.glyph), c.turned) << QString(c.glyph).toStdString();
@@ -60,16 +61,16 @@ TEST(ShogiBoardPress, LeftDragsPiecesOtherButtonsTurnThemOver)
     const Case cases[] = {
         {{7, 7}, MouseButton::Left, true, ""},
         {{5, 5}, MouseButton::Left, true, ""},
-        {{5, 4}, MouseButton::Left, false, ""},   // empty cell
-        {{4, 5}, MouseButton::Left, false, ""},   // no side letter
-        {{3, 5}, MouseButton::Left, false, ""},   // glyph outside the lists
+        {{5, 4}, MouseButton::Left, false, ""},  // empty cell
+        {{4, 5}, MouseButton::Left, false, ""},  // no side letter
+        {{3, 5}, MouseButton::Left, false, ""},  // glyph outside the lists
         {{7, 7}, MouseButton::Other, false, "Aと"},
         {{5, 5}, MouseButton::Other, false, "A歩"},
         {{8, 2}, MouseButton::Other, false, "V馬"},
         {{4, 5}, MouseButton::Other, false, "_と"},  // the side letter stays as it is
-        {{4, 9}, MouseButton::Other, false, ""},  // gold
-        {{5, 1}, MouseButton::Other, false, ""},  // king
-        {{5, 9}, MouseButton::Other, false, ""},  // king
+        {{4, 9}, MouseButton::Other, false, ""},     // gold
+        {{5, 1}, MouseButton::Other, false, ""},     // king
+        {{5, 9}, MouseButton::Other, false, ""},     // king
     };
     for (const Case& c : cases) {
         const kv::BoardPress press = kv::ShogiBoardPress(f, kv::CellNumber(c.cell, 9), c.button);
@@ -207,8 +208,7 @@ TEST(ShogiRecording, ReplayReproducesTheEditedBoard)
         Drag drag;
         int target;
     } steps[] = {
-        {{DragSource::Board, At(7, 7)}, At(7, 6)},
-        {{DragSource::Board, At(3, 3)}, At(3, 4)},
+        {{DragSource::Board, At(7, 7)}, At(7, 6)}, {{DragSource::Board, At(3, 3)}, At(3, 4)},
         {{DragSource::Board, At(2, 8)}, At(8, 2)},  // A takes the bishop
         {{DragSource::Board, At(7, 1)}, At(8, 2)},  // V takes it back
         {{DragSource::Board, At(5, 9)}, At(5, 9)},  // put back where it was

@@ -15,22 +15,15 @@ TEST(UgiMoveEntry, TwoLettersCommaColourAndNumberThenTwoNumbers)
         std::optional<const char*> entry;
     };
     const Case cases[] = {
-        {"PP,B1,1,0", "Bpp"},
-        {"dd,w12,2,15", "Wdd"},
+        {"PP,B1,1,0", "Bpp"},          {"dd,w12,2,15", "Wdd"},
         {"QD,B100,1,0", "Bqd"},  // eleven characters, as fixed-width files write them
         {"TT,W201,1,0", "Wtt"},  // a pass: replay skips "t"
-        {"PP,B,1,0", std::nullopt},
-        {"PP,X1,1,0", std::nullopt},
-        {"P,B1,1,0", std::nullopt},
-        {"PPP,B1,1,0", std::nullopt},
-        {"P1,B1,1,0", std::nullopt},
-        {"PP,B1,1", std::nullopt},
-        {"PP,B1,1,0,", std::nullopt},
-        {"PP,B1,1,0 ", std::nullopt},
-        {"PP,B1,,0", std::nullopt},
-        {"PP,B1,1,a", std::nullopt},
-        {"ＰＰ,B1,1,0", std::nullopt},
-        {"", std::nullopt},
+        {"PP,B,1,0", std::nullopt},    {"PP,X1,1,0", std::nullopt},
+        {"P,B1,1,0", std::nullopt},    {"PPP,B1,1,0", std::nullopt},
+        {"P1,B1,1,0", std::nullopt},   {"PP,B1,1", std::nullopt},
+        {"PP,B1,1,0,", std::nullopt},  {"PP,B1,1,0 ", std::nullopt},
+        {"PP,B1,,0", std::nullopt},    {"PP,B1,1,a", std::nullopt},
+        {"ＰＰ,B1,1,0", std::nullopt}, {"", std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<QString> entry = kv::UgiMoveEntry(QString::fromUtf8(c.line));

@@ -2,7 +2,8 @@
 
 #include <QProcessEnvironment>
 
-std::unique_ptr<QProcess> StartKvcard(const QStringList& arguments, const std::function<void()>& childSetup)
+std::unique_ptr<QProcess> StartKvcard(const QStringList& arguments,
+                                      const std::function<void()>& childSetup)
 {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

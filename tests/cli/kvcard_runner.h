@@ -18,5 +18,6 @@ struct KvcardRun {
 KvcardRun RunKvcard(const QStringList& arguments, const std::function<void()>& childSetup = {});
 
 // Starts kvcard without waiting for it, so that several can run at once.
-std::unique_ptr<QProcess> StartKvcard(const QStringList& arguments, const std::function<void()>& childSetup = {});
+std::unique_ptr<QProcess> StartKvcard(const QStringList& arguments,
+                                      const std::function<void()>& childSetup = {});
 KvcardRun FinishKvcard(QProcess& process);

@@ -41,7 +41,8 @@ protected:
     }
     QStringList CardLines(const QString& section = QStringLiteral("KVSYOGI")) const
     {
-        QStringList lines = kv::DecodeCp932(ReadAll(DataPath(section))).split(QStringLiteral("\r\n"));
+        QStringList lines =
+            kv::DecodeCp932(ReadAll(DataPath(section))).split(QStringLiteral("\r\n"));
         lines.removeLast();
         lines.removeFirst();
         return lines;
@@ -51,9 +52,13 @@ protected:
 TEST_F(KvcardCards, AddListShowSearchAndDelete)
 {
     EXPECT_EQ(Add({"--title", "b", "--date", "2024/01/01 10:00"}), 2);
-    EXPECT_EQ(Add({"--title", "c", "--date", "2024/01/01 10:00", "--category", "手作り", "--comment", "一行目\n二行目"}), 2);
+    EXPECT_EQ(Add({"--title", "c", "--date", "2024/01/01 10:00", "--category", "手作り",
+                   "--comment", "一行目\n二行目"}),
+              2);
     // Not marked 注目: only under 全て.
-    EXPECT_EQ(Add({"--title", "a", "--date", "2024/01/01 10:00", "--field", "4=0|0|0|0|0|0|0|", "--field", "14=abc"}), 4);
+    EXPECT_EQ(Add({"--title", "a", "--date", "2024/01/01 10:00", "--field", "4=0|0|0|0|0|0|0|",
+                   "--field", "14=abc"}),
+              4);
 
     KvcardRun run = Run({"list"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -65,9 +70,10 @@ TEST_F(KvcardCards, AddListShowSearchAndDelete)
 
     run = Run({"show", "2"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, QStringLiteral("1\tc\n2\t手作り\n3\t2024/01/01 10:00\n4\t0|1|0|0|0|0|0|\n5\t3\n6\t0\n"
-                                      "7\t一行目\\n二行目\\n\n8\t\n9\t\n10\t\n11\t\n12\t\n13\t\n14\t\n15\t\n"
-                                      "16\t\n17\t\n18\t\n"));
+    EXPECT_EQ(run.out,
+              QStringLiteral("1\tc\n2\t手作り\n3\t2024/01/01 10:00\n4\t0|1|0|0|0|0|0|\n5\t3\n6\t0\n"
+                             "7\t一行目\\n二行目\\n\n8\t\n9\t\n10\t\n11\t\n12\t\n13\t\n14\t\n15\t\n"
+                             "16\t\n17\t\n18\t\n"));
 
     run = Run({"search", "ABC"});
     EXPECT_EQ(run.exitCode, 0);
@@ -86,13 +92,17 @@ TEST_F(KvcardCards, AddListShowSearchAndDelete)
 
 TEST_F(KvcardCards, FieldsRoundTripWithFurtherFieldsAndADateIsFilledWhenEmpty)
 {
-    EXPECT_EQ(Add({"--field", "1=題", "--field", "5=5", "--field", "7=a\\nb\\n", "--field", "20=二十"}), 2);
+    EXPECT_EQ(
+        Add({"--field", "1=題", "--field", "5=5", "--field", "7=a\\nb\\n", "--field", "20=二十"}),
+        2);
     const KvcardRun run = Run({"show", "2"});
     const QStringList lines = run.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 20) << run.out.toStdString();
     EXPECT_EQ(lines.at(0), QStringLiteral("1\t題"));
     EXPECT_EQ(lines.at(1), QStringLiteral("2\t友人"));  // the first category of the list
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^3\t\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$")).match(lines.at(2)).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^3\t\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d$"))
+                    .match(lines.at(2))
+                    .hasMatch())
         << lines.at(2).toStdString();
     EXPECT_EQ(lines.at(4), QStringLiteral("5\t5"));
     EXPECT_EQ(lines.at(6), QStringLiteral("7\ta\\nb\\n"));
@@ -116,10 +126,11 @@ TEST_F(KvcardCards, ProblemsAreToldInTheProgramsWordsAndWrongUsageIsExitTwo)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, QStringLiteral("分類「ない分類」は一覧にありません\n"));
 
-    for (const QStringList& wrong : {QStringList{"show"}, QStringList{"show", "x"}, QStringList{"delete", "2", "3"},
-                                     QStringList{"list", "--bogus"}, QStringList{"search"},
-                                     QStringList{"add", "--field", "0=x"}, QStringList{"add", "--field", "x"},
-                                     QStringList{"add", "--title"}, QStringList{"add", "--colour", "red"}}) {
+    for (const QStringList& wrong :
+         {QStringList{"show"}, QStringList{"show", "x"}, QStringList{"delete", "2", "3"},
+          QStringList{"list", "--bogus"}, QStringList{"search"},
+          QStringList{"add", "--field", "0=x"}, QStringList{"add", "--field", "x"},
+          QStringList{"add", "--title"}, QStringList{"add", "--colour", "red"}}) {
         run = Run(wrong);
         EXPECT_EQ(run.exitCode, 2) << wrong.join(u' ').toStdString();
         EXPECT_FALSE(run.err.isEmpty());
@@ -133,7 +144,8 @@ TEST_F(KvcardCards, WritingCommandsRefuseWhileTheProgramRunsReadingOnesDoNot)
     kv::InstanceLock running(dir.filePath(QStringLiteral("kvgame.lock")));
     ASSERT_TRUE(running.TryLock());
 
-    for (const QStringList& command : {QStringList{"add", "--title", "b"}, QStringList{"delete", "2"}}) {
+    for (const QStringList& command :
+         {QStringList{"add", "--title", "b"}, QStringList{"delete", "2"}}) {
         const KvcardRun run = Run(command);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, QStringLiteral("既に起動されています\n"));

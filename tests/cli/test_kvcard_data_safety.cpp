@@ -38,7 +38,8 @@ QMap<QString, QByteArray> Snapshot(const QString& root)
         if (name.endsWith(QStringLiteral(".lock")) || name == u"filler") continue;
         if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) {
             const QMap<QString, QByteArray> inner = Snapshot(path);
-            for (auto it = inner.begin(); it != inner.end(); ++it) files.insert(name + u'/' + it.key(), it.value());
+            for (auto it = inner.begin(); it != inner.end(); ++it)
+                files.insert(name + u'/' + it.key(), it.value());
         } else {
             files.insert(name, ReadAll(path));
         }
@@ -46,10 +47,7 @@ QMap<QString, QByteArray> Snapshot(const QString& root)
     return files;
 }
 
-QStringList Names(const QMap<QString, QByteArray>& files)
-{
-    return files.keys();
-}
+QStringList Names(const QMap<QString, QByteArray>& files) { return files.keys(); }
 
 // How the disk runs out: the process's file-size limit, or a small file system of its
 // own (root only).
@@ -111,13 +109,17 @@ protected:
     // A program directory with a card file of many cards.
     void MakeHome()
     {
-        ASSERT_EQ(Run({"add", "--title", "T0000", "--category", "友人", "--date", "2024/01/01 10:00"}).exitCode, 0);
+        ASSERT_EQ(
+            Run({"add", "--title", "T0000", "--category", "友人", "--date", "2024/01/01 10:00"})
+                .exitCode,
+            0);
         const QByteArray file = ReadAll(DataPath());
         const qsizetype lineStart = file.indexOf("\r\n") + 2;
         const QByteArray line = file.mid(lineStart);
         QByteArray bytes = file.left(lineStart);
         for (int i = 400; i > 0; --i) {
-            bytes += QByteArray(line).replace("T0000", QByteArray::number(i).rightJustified(4, '0').prepend('T'));
+            bytes += QByteArray(line).replace(
+                "T0000", QByteArray::number(i).rightJustified(4, '0').prepend('T'));
         }
         WriteAll(DataPath(), bytes);
     }
@@ -132,7 +134,8 @@ protected:
         while (f.write(block) == block.size()) {}
         f.close();
         const qint64 size = QFileInfo(filler).size();
-        ASSERT_EQ(::truncate(filler.toLocal8Bit().constData(), std::max<qint64>(0, size - room)), 0);
+        ASSERT_EQ(::truncate(filler.toLocal8Bit().constData(), std::max<qint64>(0, size - room)),
+                  0);
     }
 };
 
@@ -140,7 +143,8 @@ TEST_P(KvcardFullDisk, TheCommandFailsWithAMessageAndTheOldBytesStay)
 {
     const Case c = GetParam();
     MakeHome();
-    if (c.squeeze == Squeeze::FullFileSystem && (c.operation == Operation::Add || c.operation == Operation::Delete)) {
+    if (c.squeeze == Squeeze::FullFileSystem &&
+        (c.operation == Operation::Add || c.operation == Operation::Delete)) {
         // The daily copy goes elsewhere, so that the card file's rewrite is what fails.
         ASSERT_TRUE(QDir(home + QStringLiteral("/bak")).removeRecursively());
         ASSERT_TRUE(QFile::link(roomy, home + QStringLiteral("/bak")));
@@ -186,7 +190,8 @@ TEST_P(KvcardFullDisk, TheCommandFailsWithAMessageAndTheOldBytesStay)
     std::function<void()> limit;
     if (c.squeeze == Squeeze::FileSizeLimit) {
         // The daily copy (as large as the card file) still fits; a larger file does not.
-        const rlim_t bytes = static_cast<rlim_t>(c.operation == Operation::Add ? targetSize + 10 : targetSize / 2);
+        const rlim_t bytes =
+            static_cast<rlim_t>(c.operation == Operation::Add ? targetSize + 10 : targetSize / 2);
         limit = [bytes] {
             const rlimit l{bytes, bytes};
             ::setrlimit(RLIMIT_FSIZE, &l);
@@ -210,15 +215,17 @@ TEST_P(KvcardFullDisk, TheCommandFailsWithAMessageAndTheOldBytesStay)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , KvcardFullDisk,
-    ::testing::Values(Case{Squeeze::FileSizeLimit, Operation::Add}, Case{Squeeze::FileSizeLimit, Operation::Delete},
-                      Case{Squeeze::FileSizeLimit, Operation::SettingsRewrite},
-                      Case{Squeeze::FileSizeLimit, Operation::DailyCopy},
-                      Case{Squeeze::FullFileSystem, Operation::Add}, Case{Squeeze::FullFileSystem, Operation::Delete},
-                      Case{Squeeze::FullFileSystem, Operation::SettingsRewrite},
-                      Case{Squeeze::FullFileSystem, Operation::DailyCopy}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(, KvcardFullDisk,
+                         ::testing::Values(Case{Squeeze::FileSizeLimit, Operation::Add},
+                                           Case{Squeeze::FileSizeLimit, Operation::Delete},
+                                           Case{Squeeze::FileSizeLimit, Operation::SettingsRewrite},
+                                           Case{Squeeze::FileSizeLimit, Operation::DailyCopy},
+                                           Case{Squeeze::FullFileSystem, Operation::Add},
+                                           Case{Squeeze::FullFileSystem, Operation::Delete},
+                                           Case{Squeeze::FullFileSystem,
+                                                Operation::SettingsRewrite},
+                                           Case{Squeeze::FullFileSystem, Operation::DailyCopy}),
+                         CaseName);
 
 class KvcardSharedFiles : public ::testing::Test {
 protected:
@@ -240,10 +247,12 @@ TEST_F(KvcardSharedFiles, TwoProgramNamesAddingAtOnceLoseNoCard)
     ASSERT_EQ(Run({"--name", "kvsyogi", "init"}).exitCode, 0);
     int refused = 0;
     for (int pair = 0; pair < 20; ++pair) {
-        const auto first = StartKvcard(
-            InHome({"--name", "kvgame", "add", "--title", QStringLiteral("甲%1").arg(pair), "--category", "友人"}));
-        const auto second = StartKvcard(
-            InHome({"--name", "kvsyogi", "add", "--title", QStringLiteral("乙%1").arg(pair), "--category", "友人"}));
+        const auto first =
+            StartKvcard(InHome({"--name", "kvgame", "add", "--title",
+                                QStringLiteral("甲%1").arg(pair), "--category", "友人"}));
+        const auto second =
+            StartKvcard(InHome({"--name", "kvsyogi", "add", "--title",
+                                QStringLiteral("乙%1").arg(pair), "--category", "友人"}));
         for (const KvcardRun& run : {FinishKvcard(*first), FinishKvcard(*second)}) {
             if (run.exitCode != 0) {
                 EXPECT_EQ(run.exitCode, 1);
@@ -284,14 +293,17 @@ TEST_F(KvcardSharedFiles, PathsThatAreNoRegularFileAreRefusedAtOnce)
         changed.replace("FILE=KVSYOGI.csv", "FILE=" + path.toLocal8Bit());
         ASSERT_NE(changed, settings);
         WriteAll(ini, changed);
-        for (const QStringList& command : {QStringList{"list"}, QStringList{"add", "--title", "x", "--category", "友人"}}) {
+        for (const QStringList& command :
+             {QStringList{"list"}, QStringList{"add", "--title", "x", "--category", "友人"}}) {
             run = Run(command);
             EXPECT_EQ(run.exitCode, 1) << command.first().toStdString() << run.err.toStdString();
-            EXPECT_TRUE(run.err.contains(path)) << command.first().toStdString() << run.err.toStdString();
+            EXPECT_TRUE(run.err.contains(path))
+                << command.first().toStdString() << run.err.toStdString();
         }
         EXPECT_LT(timer.elapsed(), 5000);
         WriteAll(ini, settings);
-        const QStringList locks = QDir(dir.path()).entryList({"*.lock"}, QDir::Files | QDir::Hidden);
+        const QStringList locks =
+            QDir(dir.path()).entryList({"*.lock"}, QDir::Files | QDir::Hidden);
         EXPECT_TRUE(locks.isEmpty()) << locks.join(u' ').toStdString();
         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".lock")));
     }
@@ -305,7 +317,9 @@ namespace {
 // as they are, and an add writes CP932 and keeps the mark, the header and every line.
 TEST_F(KvcardSharedFiles, AByteOrderMarkBeforeCp932LinesIsKeptAndTheLinesStayCp932)
 {
-    ASSERT_EQ(Run({"add", "--title", "第一局", "--category", "友人", "--date", "2024/01/01 10:00"}).exitCode, 0);
+    ASSERT_EQ(Run({"add", "--title", "第一局", "--category", "友人", "--date", "2024/01/01 10:00"})
+                  .exitCode,
+              0);
     const QByteArray plain = ReadAll(DataPath());
     ASSERT_TRUE(plain.contains(kv::EncodeCp932(QStringLiteral("第一局")).bytes));
     WriteAll(DataPath(), "\xEF\xBB\xBF" + plain);
@@ -317,7 +331,8 @@ TEST_F(KvcardSharedFiles, AByteOrderMarkBeforeCp932LinesIsKeptAndTheLinesStayCp9
     run = Run({"add", "--title", "第二局", "--category", "友人", "--date", "2024/01/02 10:00"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QByteArray after = ReadAll(DataPath());
-    ASSERT_TRUE(after.startsWith("\xEF\xBB\xBF" + plain.left(plain.indexOf("\r\n") + 2))) << "mark and header";
+    ASSERT_TRUE(after.startsWith("\xEF\xBB\xBF" + plain.left(plain.indexOf("\r\n") + 2)))
+        << "mark and header";
     EXPECT_TRUE(after.contains(kv::EncodeCp932(QStringLiteral("第二局")).bytes));
     EXPECT_FALSE(after.contains(QStringLiteral("第二局").toUtf8())) << "one code page in one file";
     EXPECT_TRUE(after.endsWith(plain.mid(plain.indexOf("\r\n") + 2))) << "the old card as it was";

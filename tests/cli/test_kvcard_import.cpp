@@ -64,7 +64,8 @@ protected:
     }
     QStringList CardLines(const QString& section) const
     {
-        QStringList lines = kv::DecodeCp932(ReadAll(dir.filePath(section + ".csv"))).split(QStringLiteral("\r\n"));
+        QStringList lines =
+            kv::DecodeCp932(ReadAll(dir.filePath(section + ".csv"))).split(QStringLiteral("\r\n"));
         lines.removeLast();
         lines.removeFirst();
         return lines;
@@ -80,7 +81,8 @@ TEST_F(KvcardImport, GoFilesGoInAndABinaryOneIsNamed)
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     const QStringList errors = Lines(run.err);
     ASSERT_EQ(errors.size(), 1) << run.err.toStdString();
-    EXPECT_TRUE(errors.first().startsWith(binary + ": 「sgf_binary.sgf」")) << run.err.toStdString();
+    EXPECT_TRUE(errors.first().startsWith(binary + ": 「sgf_binary.sgf」"))
+        << run.err.toStdString();
 
     const QMap<QString, int> cards = Cards("IGO");
     ASSERT_EQ(cards.keys(), (QStringList{"sgf_example", "第1局"}));
@@ -108,7 +110,8 @@ TEST_F(KvcardImport, GoFilesGoInAndABinaryOneIsNamed)
 
 TEST_F(KvcardImport, AShogiGameIsStoredAtItsFinalPosition)
 {
-    const KvcardRun run = Run("SYOGI", {"import", "--category", "手作り", Fixture("kif_game_cp932.kif")});
+    const KvcardRun run =
+        Run("SYOGI", {"import", "--category", "手作り", Fixture("kif_game_cp932.kif")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty());
 

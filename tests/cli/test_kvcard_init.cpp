@@ -33,8 +33,10 @@ QStringList KeysOf(const QStringList& lines, const QString& section)
     QStringList out;
     bool in = false;
     for (const QString& l : lines) {
-        if (l.startsWith(u'[')) in = l == u'[' + section + u']';
-        else if (in && l.contains(u'=')) out << l.left(l.indexOf(u'='));
+        if (l.startsWith(u'['))
+            in = l == u'[' + section + u']';
+        else if (in && l.contains(u'='))
+            out << l.left(l.indexOf(u'='));
     }
     return out;
 }
@@ -96,7 +98,9 @@ TEST(KvcardInit, UsageAndProblemsHaveTheirExitCodes)
     EXPECT_EQ(RunKvcard({QStringLiteral("--help")}).exitCode, 0);
     EXPECT_EQ(RunKvcard({}).exitCode, 2);
     EXPECT_EQ(RunKvcard({QStringLiteral("frobnicate")}).exitCode, 2);
-    EXPECT_EQ(RunKvcard({QStringLiteral("--game"), QStringLiteral("GOLF"), QStringLiteral("init")}).exitCode, 2);
+    EXPECT_EQ(RunKvcard({QStringLiteral("--game"), QStringLiteral("GOLF"), QStringLiteral("init")})
+                  .exitCode,
+              2);
 
     QTemporaryDir dir;
     WriteAll(dir.filePath(QStringLiteral("plain")), "x");
@@ -113,7 +117,8 @@ TEST(KvcardInit, NameChoosesTheSettingsFileAndItsMainSection)
                                      QStringLiteral("kvigo"), QStringLiteral("init")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("1\n"));
-    EXPECT_TRUE(ReadAll(dir.filePath(QStringLiteral("kvigo.ini"))).startsWith("[kvigo]\r\nVERSION=" KV_PROGRAM_VERSION "\r\n"));
+    EXPECT_TRUE(ReadAll(dir.filePath(QStringLiteral("kvigo.ini")))
+                    .startsWith("[kvigo]\r\nVERSION=" KV_PROGRAM_VERSION "\r\n"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("kvgame.ini"))));
 }
 

@@ -58,7 +58,8 @@ TEST_F(KvcardPrint, BoardCardOnA4AndOnTheRefillOutline)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     info = Info(Pdf("bible.pdf"));
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+272(\\.\\d+)? x 48[12](\\.\\d+)? pts")))
+    EXPECT_TRUE(
+        info.contains(QRegularExpression("Page size:\\s+272(\\.\\d+)? x 48[12](\\.\\d+)? pts")))
         << info.toStdString();
 }
 
@@ -74,9 +75,9 @@ TEST_F(KvcardPrint, ProblemsAreReportedWithExitOne)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(unwritable)) << run.err.toStdString();
 
-    EXPECT_EQ(Run({"print", card_}).exitCode, 2);                                  // no --pdf
+    EXPECT_EQ(Run({"print", card_}).exitCode, 2);  // no --pdf
     EXPECT_EQ(Run({"print", card_, "--type", "2", "--pdf", Pdf("x.pdf")}).exitCode, 2);
-    EXPECT_EQ(Run({"print", "99", "--pdf", Pdf("x.pdf")}).exitCode, 1);            // no card 99
+    EXPECT_EQ(Run({"print", "99", "--pdf", Pdf("x.pdf")}).exitCode, 1);  // no card 99
 }
 
 }  // namespace

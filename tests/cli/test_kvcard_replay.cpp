@@ -19,10 +19,7 @@ QString Rows(std::initializer_list<const char*> rows)
     return position;
 }
 
-QString Hand(const QString& glyphs)
-{
-    return glyphs + QString(18 - glyphs.size(), u'・');
-}
+QString Hand(const QString& glyphs) { return glyphs + QString(18 - glyphs.size(), u'・'); }
 
 // The stones (column, row, colour) on an empty Go board.
 QString GoBoard(std::initializer_list<std::tuple<int, int, char>> stones)
@@ -41,10 +38,11 @@ protected:
         return RunKvcard(QStringList{"--home", dir.path(), "--game", game} + arguments);
     }
     // A card with the move list (field 15) and the position (field 18); its number.
-    int Add(const QString& game, const QString& title, const QString& moves, const QString& position = {})
+    int Add(const QString& game, const QString& title, const QString& moves,
+            const QString& position = {})
     {
-        const KvcardRun run = Run(game, {"add", "--title", title, "--field", "15=" + moves, "--field",
-                                         "18=" + position});
+        const KvcardRun run = Run(
+            game, {"add", "--title", title, "--field", "15=" + moves, "--field", "18=" + position});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return run.out.trimmed().toInt();
     }
@@ -84,7 +82,8 @@ TEST_F(KvcardReplay, ShogiPositionAndBothHands)
     // Move 0, and a card without moves or position: the start position, free hands.
     const QStringList start = Replay("SYOGI", {QString::number(card), "--moves", "0"});
     ASSERT_EQ(start.size(), 3);
-    EXPECT_TRUE(start.at(0).startsWith(Rows({"V香V桂V銀V金V玉V金V銀V桂V香", "_・V飛_・_・_・_・_・V角_・"})));
+    EXPECT_TRUE(start.at(0).startsWith(
+        Rows({"V香V桂V銀V金V玉V金V銀V桂V香", "_・V飛_・_・_・_・_・V角_・"})));
     EXPECT_EQ(start.at(1), Hand(""));
     EXPECT_EQ(start.at(2), Hand(""));
     EXPECT_EQ(Replay("SYOGI", {QString::number(Add("SYOGI", "e", ""))}), start);
@@ -96,7 +95,8 @@ TEST_F(KvcardReplay, GoAndChessPrintOnlyThePosition)
     const int go = Add("IGO", "g", "BddWppBdp", GoBoard({{4, 4, 'B'}, {16, 16, 'W'}}));
     EXPECT_EQ(Replay("IGO", {QString::number(go)}),
               QStringList{GoBoard({{4, 4, 'B'}, {16, 16, 'W'}, {4, 16, 'B'}})});
-    EXPECT_EQ(Replay("IGO", {"--moves", "1", QString::number(go)}), QStringList{GoBoard({{4, 4, 'B'}})});
+    EXPECT_EQ(Replay("IGO", {"--moves", "1", QString::number(go)}),
+              QStringList{GoBoard({{4, 4, 'B'}})});
     // A position made by hand, without moves, is shown as stored.
     const int handMade = Add("IGO", "h", "", GoBoard({{10, 10, 'W'}}));
     EXPECT_EQ(Replay("IGO", {QString::number(handMade)}), QStringList{GoBoard({{10, 10, 'W'}})});
@@ -131,7 +131,8 @@ TEST_F(KvcardReplay, MissingCardsAndBadMoveCountsAreRefused)
         EXPECT_TRUE(run.out.isEmpty()) << c.arguments.join(u' ').toStdString();
         EXPECT_FALSE(run.err.isEmpty()) << c.arguments.join(u' ').toStdString();
     }
-    EXPECT_EQ(Run("IGO", {"replay", "3"}).err.trimmed(), QStringLiteral("カード番号3のカードはありません"));
+    EXPECT_EQ(Run("IGO", {"replay", "3"}).err.trimmed(),
+              QStringLiteral("カード番号3のカードはありません"));
 }
 
 }  // namespace

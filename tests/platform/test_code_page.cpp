@@ -38,7 +38,8 @@ TEST(CodePage, NamesTheFirstCharacterItCannotHold)
         EXPECT_FALSE(enc.ok()) << c.text.toStdString();
         EXPECT_EQ(enc.badCharacter, c.bad) << c.text.toStdString();
     }
-    EXPECT_TRUE(kv::Cp932CannotHoldMessage(QStringLiteral("😀")).contains(QStringLiteral("U+1F600")));
+    EXPECT_TRUE(
+        kv::Cp932CannotHoldMessage(QStringLiteral("😀")).contains(QStringLiteral("U+1F600")));
 }
 
 TEST(CodePage, DecodesForeignBytesWithoutLosingTheRest)

@@ -19,11 +19,8 @@ TEST(Paths, ProgramBaseNameIsTheInvokedNameWithoutDirectoryAndExtension)
         const char* argv0;
         const char* expected;
     } cases[] = {
-        {"/usr/bin/kvigo", "kvigo"},
-        {"kvgame", "kvgame"},
-        {"./kvsyogi.exe", "kvsyogi"},
-        {"../links/kvchess", "kvchess"},
-        {"", "kvgame"},
+        {"/usr/bin/kvigo", "kvigo"},     {"kvgame", "kvgame"}, {"./kvsyogi.exe", "kvsyogi"},
+        {"../links/kvchess", "kvchess"}, {"", "kvgame"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(kv::ProgramBaseName(QString::fromUtf8(c.argv0)), QString::fromUtf8(c.expected))
@@ -107,8 +104,10 @@ public:
 private:
     void Set(const std::optional<QString>& value)
     {
-        if (value) qputenv(name_, value->toLocal8Bit());
-        else qunsetenv(name_);
+        if (value)
+            qputenv(name_, value->toLocal8Bit());
+        else
+            qunsetenv(name_);
     }
     const char* name_;
     std::optional<QString> old_;
@@ -158,23 +157,37 @@ TEST_F(ProgramDirectoryTest, FollowsOverrideThenKvgameHomeThenPortableIniThenXdg
         Env env;
         QString expected;
     } cases[] = {
-        {"--home beats KVGAME_HOME", Path("portable/kvgame"),
-         {Path("over"), Path("env"), Path("xdg")}, Path("over/")},
-        {"KVGAME_HOME beats a portable ini, created with its parents", Path("portable/kvgame"),
-         {{}, Path("env/deep/er"), Path("xdg")}, Path("env/deep/er/")},
-        {"empty KVGAME_HOME counts as unset", Path("portable/kvgame"),
-         {{}, QString(), Path("xdg")}, Path("portable/")},
+        {"--home beats KVGAME_HOME",
+         Path("portable/kvgame"),
+         {Path("over"), Path("env"), Path("xdg")},
+         Path("over/")},
+        {"KVGAME_HOME beats a portable ini, created with its parents",
+         Path("portable/kvgame"),
+         {{}, Path("env/deep/er"), Path("xdg")},
+         Path("env/deep/er/")},
+        {"empty KVGAME_HOME counts as unset",
+         Path("portable/kvgame"),
+         {{}, QString(), Path("xdg")},
+         Path("portable/")},
         {"ini beside argv0", Path("portable/kvgame"), {{}, {}, Path("xdg")}, Path("portable/")},
-        {"ini of another base name", Path("bin/kvgame"), {{}, {}, Path("xdg")},
+        {"ini of another base name",
+         Path("bin/kvgame"),
+         {{}, {}, Path("xdg")},
          Path("xdg/kvgame/")},
         {"link kept as invoked", Path("links/kvigo"), {{}, {}, Path("xdg")}, Path("links/")},
-        {"bare name found in PATH", QStringLiteral("kvigo"), {{}, {}, Path("xdg"), Path("links")},
+        {"bare name found in PATH",
+         QStringLiteral("kvigo"),
+         {{}, {}, Path("xdg"), Path("links")},
          Path("links/")},
         {"XDG_DATA_HOME unset", Path("bin/kvgame"), {}, Path("home/.local/share/kvgame/")},
-        {"XDG_DATA_HOME relative", Path("bin/kvgame"), {{}, {}, QStringLiteral("rel")},
+        {"XDG_DATA_HOME relative",
+         Path("bin/kvgame"),
+         {{}, {}, QStringLiteral("rel")},
          Path("home/.local/share/kvgame/")},
-        {"relative KVGAME_HOME made absolute", Path("bin/kvgame"),
-         {{}, QDir::current().relativeFilePath(Path("rel")), {}}, Path("rel/")},
+        {"relative KVGAME_HOME made absolute",
+         Path("bin/kvgame"),
+         {{}, QDir::current().relativeFilePath(Path("rel")), {}},
+         Path("rel/")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,7 +203,8 @@ TEST_F(ProgramDirectoryTest, DirectoryThatCannotBeCreatedIsNamedInTheError)
     // Nothing, not even root, can make a directory below a regular file.
     for (const QString& directory : {Path("file/sub"), Path("file")}) {
         const kv::ProgramDirectoryChoice choice = Choose(Path("bin/kvgame"), {{}, directory, {}});
-        EXPECT_EQ(choice.error, QStringLiteral("プログラムのフォルダ「%1」を作成できません").arg(directory));
+        EXPECT_EQ(choice.error,
+                  QStringLiteral("プログラムのフォルダ「%1」を作成できません").arg(directory));
     }
 }
 
@@ -205,8 +219,10 @@ TEST_F(ProgramDirectoryTest, DirectoryThatCannotBeWrittenIsNamedInTheError)
     }
     const kv::ProgramDirectoryChoice choice = Choose(Path("bin/kvgame"), {{}, directory, {}});
     EXPECT_EQ(choice.directory, directory + u'/');
-    EXPECT_EQ(choice.error, QStringLiteral("プログラムのフォルダ「%1」に書き込めません").arg(directory));
-    if (!root) QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(choice.error,
+              QStringLiteral("プログラムのフォルダ「%1」に書き込めません").arg(directory));
+    if (!root)
+        QFile::setPermissions(directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ TEST_F(SafeFiles, OnlyRegularFilesOfBoundedSizeAreRead)
         } else {
             EXPECT_TRUE(bytes.isEmpty());
             if (!c.missing) {
-                EXPECT_TRUE(read.reason.contains(QString::fromUtf8(c.reasonPart))) << read.reason.toStdString();
+                EXPECT_TRUE(read.reason.contains(QString::fromUtf8(c.reasonPart)))
+                    << read.reason.toStdString();
             }
         }
     }
@@ -161,23 +162,27 @@ TEST_F(SafeFiles, AWriteCutShortByTheSizeLimitFailsAndKeepsTheOldFile)
             bool ok = writer.Open();
             const QByteArray content = piece < big.size() ? big : QByteArray(piece, 'n');
             for (qsizetype at = 0; ok && at < content.size(); at += piece) {
-                ok = writer.Write(QByteArrayView(content).sliced(at, std::min(piece, content.size() - at)));
+                ok = writer.Write(
+                    QByteArrayView(content).sliced(at, std::min(piece, content.size() - at)));
             }
             ok = writer.Commit() && ok;
             const QByteArray reason = writer.Reason().toUtf8();
-            [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], reason.constData(), static_cast<size_t>(reason.size()));
+            [[maybe_unused]] const ssize_t n =
+                ::write(pipeFds[1], reason.constData(), static_cast<size_t>(reason.size()));
             ::_exit(ok ? 0 : 1);
         }
         ::close(pipeFds[1]);
         QByteArray reason;
         char buffer[256];
-        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, n);
+        for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+            reason.append(buffer, n);
         ::close(pipeFds[0]);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);
-        EXPECT_TRUE(QString::fromUtf8(reason).contains(QStringLiteral("上限"))) << reason.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(reason).contains(QStringLiteral("上限")))
+            << reason.toStdString();
         EXPECT_EQ(ReadAll(target), "old content");
         EXPECT_EQ(FilesIn(dir.path()), QStringList({"data.csv"}));
     }
@@ -192,8 +197,10 @@ TEST_F(SafeFiles, TemporaryFilesOfDeadWritersAreRemovedByTheNextWriter)
     if (dead == 0) ::_exit(0);
     ASSERT_GT(dead, 0);
     ::waitpid(dead, nullptr, 0);
-    const QString leftover = PathOf(".data.csv.") + QString::number(dead) + QStringLiteral(".Ab12Cd");
-    const QString alive = PathOf(".data.csv.") + QString::number(::getppid()) + QStringLiteral(".Ab12Cd");
+    const QString leftover =
+        PathOf(".data.csv.") + QString::number(dead) + QStringLiteral(".Ab12Cd");
+    const QString alive =
+        PathOf(".data.csv.") + QString::number(::getppid()) + QStringLiteral(".Ab12Cd");
     const QString other = PathOf(".other.csv.") + QString::number(dead) + QStringLiteral(".Ab12Cd");
     for (const QString& path : {leftover, alive, other}) WriteAll(path, "partial");
 

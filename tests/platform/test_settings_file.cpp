@@ -23,8 +23,9 @@ TEST_F(SettingsFileTest, WritesCp932WithCrlfAndTheMainSectionForAnEmptyName)
     ASSERT_TRUE(settings.WriteSetting(QString(), QStringLiteral("VERSION"), kv::kProgramVersion));
     ASSERT_TRUE(settings.WriteSetting(QStringLiteral("SIZE_BIBLE"), QStringLiteral("HEAD_FONTNAME"),
                                       QStringLiteral("ＭＳ ゴシック")));
-    EXPECT_EQ(ReadAll(path), QByteArray("[kvgame]\r\nVERSION=" KV_PROGRAM_VERSION "\r\n[SIZE_BIBLE]\r\n"
-                                        "HEAD_FONTNAME=\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E\r\n"));
+    EXPECT_EQ(ReadAll(path),
+              QByteArray("[kvgame]\r\nVERSION=" KV_PROGRAM_VERSION "\r\n[SIZE_BIBLE]\r\n"
+                         "HEAD_FONTNAME=\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E\r\n"));
     kv::SettingsFile again(path, QStringLiteral("KVGAME"));
     EXPECT_EQ(again.ReadSetting(QString(), QStringLiteral("version")), kv::kProgramVersion);
     EXPECT_EQ(again.ReadSetting(QStringLiteral("size_bible"), QStringLiteral("HEAD_FONTNAME")),
@@ -33,7 +34,8 @@ TEST_F(SettingsFileTest, WritesCp932WithCrlfAndTheMainSectionForAnEmptyName)
 
 TEST_F(SettingsFileTest, KeepsLongValuesWhole)
 {
-    const QString longPath = QStringLiteral("/home/user/") + QString(300, u'棋') + QStringLiteral(".csv");
+    const QString longPath =
+        QStringLiteral("/home/user/") + QString(300, u'棋') + QStringLiteral(".csv");
     ASSERT_TRUE(settings.WriteSetting(QStringLiteral("KVSYOGI"), QStringLiteral("FILE"), longPath));
     kv::SettingsFile again(path, QStringLiteral("kvgame"));
     EXPECT_EQ(again.ReadSetting(QStringLiteral("KVSYOGI"), QStringLiteral("FILE")), longPath);

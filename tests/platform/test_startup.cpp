@@ -60,8 +60,9 @@ TEST_F(StartUpTest, FirstRunCreatesFoldersAndSettingsThenNormalRunsChangeNothing
         EXPECT_EQ(env.programDirectory, dir.path() + u'/');
         EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("bak"))).isDir());
         EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("pic"))).isDir());
-        EXPECT_EQ(ReadAll(Ini()), QByteArray("[kvgame]\r\nVERSION=" KV_PROGRAM_VERSION "\r\nID=\r\nX=9600\r\n"
-                                             "Y=4800\r\nYOUSI=2\r\n"));
+        EXPECT_EQ(ReadAll(Ini()),
+                  QByteArray("[kvgame]\r\nVERSION=" KV_PROGRAM_VERSION "\r\nID=\r\nX=9600\r\n"
+                             "Y=4800\r\nYOUSI=2\r\n"));
         EXPECT_EQ(env.windowLeft, 9600);
         EXPECT_EQ(env.windowTop, 4800);
         EXPECT_EQ(print.defaultsWritten, 1);

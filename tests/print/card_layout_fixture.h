@@ -2,8 +2,8 @@
 // The bible refill with its default layout and a recording surface, for the card
 // layout tests.
 
-#include "print/print_settings.h"
 #include "print/drawing_surface.h"
+#include "print/print_settings.h"
 #include "records/card.h"
 
 #include "support/print_defaults.h"

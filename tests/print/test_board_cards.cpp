@@ -12,9 +12,9 @@ QString ShogiPosition()
 {
     QString position;
     for (int cell = 0; cell < 81; ++cell) position += QStringLiteral("_・");
-    position.replace(0, 2, QStringLiteral("V歩"));     // row 1, column 1 (９一)
-    position.replace(160, 2, QStringLiteral("A歩"));   // row 9, column 9 (１九)
-    position.replace(22, 2, QStringLiteral("_・"));    // an explicit empty cell
+    position.replace(0, 2, QStringLiteral("V歩"));    // row 1, column 1 (９一)
+    position.replace(160, 2, QStringLiteral("A歩"));  // row 9, column 9 (１九)
+    position.replace(22, 2, QStringLiteral("_・"));   // an explicit empty cell
     return position;
 }
 
@@ -165,7 +165,7 @@ TEST_F(ShogiBoardCardTest, ShortStringsPrintWhatTheyHold)
     CardControls card = ShogiCard();
     card.biko[8] = ShogiPosition().left(18 + 1);  // nine cells and half a tenth
     card.biko[6] = QStringLiteral("歩");
-    card.biko[7] = QString(30, u'香');            // only 18 slots
+    card.biko[7] = QString(30, u'香');  // only 18 slots
     PrintShogiBoardCard(surface_, settings_, card, 8, 88);
     EXPECT_EQ(TextsOf(QStringLiteral("歩")).size(), 2);  // one on the board, one in hand
     EXPECT_EQ(TextsOf(QStringLiteral("香")).size(), 18);

@@ -84,7 +84,7 @@ TEST(DrawingSurfaceTest, LineAndBoxStateRules)
     RecordingSurface s(table);
     s.SetDrawStyle(2);
     s.SetDrawWidth(4);
-    s.DrawBox(0, 1, 2, 3, 4, 0);  // style 0 keeps the current width and draw style
+    s.DrawBox(0, 1, 2, 3, 4, 0);                // style 0 keeps the current width and draw style
     s.DrawLine(0, 5, 6, 7, 8, kRainbowColour);  // draws nothing, but resets and cycles
     s.DrawBox(0, 1, 2, 9, 9, 0);
 
@@ -159,17 +159,35 @@ TEST(DrawingSurfaceTest, PageAndJobControl)
         QString expected;
     };
     const Case cases[] = {
-        {"job mode 1: a job per page, no sheet ejected", OutputTarget::Printer, 1, {text, text},
+        {"job mode 1: a job per page, no sheet ejected",
+         OutputTarget::Printer,
+         1,
+         {text, text},
          "StartPage EndPage EndJob StartPage EndPage EndJob EndRun"},
-        {"job mode 0: one job, the next page ejects the sheet", OutputTarget::Printer, 0,
-         {text, text}, "StartPage EndPage StartPage NewSheet EndPage EndRun EndJob"},
-        {"job mode 0: a sheet in use is ejected though x is 0", OutputTarget::Printer, 0,
-         {lastLineAtLeftEdge, text}, "StartPage EndPage StartPage NewSheet EndPage EndRun EndJob"},
-        {"a page without drawing leaves no job", OutputTarget::Printer, 1, {nothing},
+        {"job mode 0: one job, the next page ejects the sheet",
+         OutputTarget::Printer,
+         0,
+         {text, text},
+         "StartPage EndPage StartPage NewSheet EndPage EndRun EndJob"},
+        {"job mode 0: a sheet in use is ejected though x is 0",
+         OutputTarget::Printer,
+         0,
+         {lastLineAtLeftEdge, text},
+         "StartPage EndPage StartPage NewSheet EndPage EndRun EndJob"},
+        {"a page without drawing leaves no job",
+         OutputTarget::Printer,
+         1,
+         {nothing},
          "StartPage EndPage EndRun"},
-        {"preview: pages with text are shown", OutputTarget::Preview, 1, {text, text},
+        {"preview: pages with text are shown",
+         OutputTarget::Preview,
+         1,
+         {text, text},
          "StartPage ClearPage EndPage ShowPage StartPage ClearPage EndPage ShowPage EndRun"},
-        {"preview: a page without text is not shown", OutputTarget::Preview, 0, {linesOnly},
+        {"preview: a page without text is not shown",
+         OutputTarget::Preview,
+         0,
+         {linesOnly},
          "StartPage ClearPage EndPage EndRun"},
     };
     for (const Case& c : cases) {

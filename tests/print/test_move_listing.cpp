@@ -63,8 +63,13 @@ TEST_F(MoveListingTest, HeadColumnsAndPages)
     EXPECT_EQ(lower.from.x(), 32);
     EXPECT_EQ(TextsOf(QStringLiteral("2024/03/09")).at(0).to.y(), lower.to.y());
 
-    const double start = 9 + RecordingSurface::ModelLineHeight(12) + 4 * RecordingSurface::ModelLineHeight(9);
-    const auto line = [&](int k) { return TextsOf(MoveListingLine(BoardKind::Shogi, k, k % 2 ? u"A歩7677" : u"V歩3334").value()).at(0); };
+    const double start =
+        9 + RecordingSurface::ModelLineHeight(12) + 4 * RecordingSurface::ModelLineHeight(9);
+    const auto line = [&](int k) {
+        return TextsOf(
+                   MoveListingLine(BoardKind::Shogi, k, k % 2 ? u"A歩7677" : u"V歩3334").value())
+            .at(0);
+    };
     EXPECT_EQ(line(1).from, QPointF(0, start));
     EXPECT_EQ(line(1).font.name, QStringLiteral("ＭＳ 明朝"));
     EXPECT_EQ(line(40).from.x(), 0);
@@ -72,8 +77,11 @@ TEST_F(MoveListingTest, HeadColumnsAndPages)
     EXPECT_EQ(line(80).from.x(), 40);
     EXPECT_EQ(line(81).from, QPointF(0, 13));
 
-    const auto page = [](OpKind k) { return k == OpKind::StartPage || k == OpKind::EndPage || k == OpKind::EndRun; };
-    EXPECT_EQ(KindsOf(surface_.Ops(), page), QStringLiteral("StartPage EndPage StartPage EndPage EndRun"));
+    const auto page = [](OpKind k) {
+        return k == OpKind::StartPage || k == OpKind::EndPage || k == OpKind::EndRun;
+    };
+    EXPECT_EQ(KindsOf(surface_.Ops(), page),
+              QStringLiteral("StartPage EndPage StartPage EndPage EndRun"));
     // Each page has its title and the empty footer.
     EXPECT_EQ(TextsOf(QStringLiteral(" 横歩取り")).size(), 2);
     const QList<SurfaceOp> lines = surface_.Ops(OpKind::DrawLine);
@@ -85,12 +93,13 @@ TEST_F(MoveListingTest, UnreadableEntriesAreLeftOutAndKeepTheirNumber)
 {
     CardControls card = Card(3);
     card.biko[5].replace(8, 2, QStringLiteral("0x"));  // move 2's target
-    card.biko[5] += QStringLiteral("A歩");              // half an entry
+    card.biko[5] += QStringLiteral("A歩");             // half an entry
     PrintCard(surface_, settings_, GameType::Shogi, card, 1, 0);
     QStringList listed;
     for (const SurfaceOp& op : surface_.TextOps())
         if (op.text.contains(u'▲') || op.text.contains(u'▽')) listed << op.text;
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("  1 ▲ ３六 歩"), QStringLiteral("  3 ▲ ３六 歩")}));
+    EXPECT_EQ(listed,
+              (QStringList{QStringLiteral("  1 ▲ ３六 歩"), QStringLiteral("  3 ▲ ３六 歩")}));
 }
 
 TEST_F(MoveListingTest, WithoutMovesNothingIsDrawnAndTheUserIsTold)

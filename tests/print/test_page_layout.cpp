@@ -1,7 +1,7 @@
+#include "print/drawing_surface.h"
 #include "print/move_listing.h"
 #include "print/page_layout.h"
 #include "print/print_settings.h"
-#include "print/drawing_surface.h"
 
 #include "support/print_defaults.h"
 #include "surface_ops_print.h"
@@ -58,9 +58,10 @@ TEST_F(PageLayoutTest, EachTitleStyleDecorationAndPlace)
         QList<Shape> decoration;
         bool centred;
     } cases[] = {
-        {0, none, false},       {1, {underline}, false},  {2, {frame}, false},
-        {3, {shade, shadeLine}, false}, {4, none, true},  {5, {underline}, true},
-        {6, {frame}, true},     {7, {shade, shadeLine}, true},
+        {0, none, false},    {1, {underline}, false},
+        {2, {frame}, false}, {3, {shade, shadeLine}, false},
+        {4, none, true},     {5, {underline}, true},
+        {6, {frame}, true},  {7, {shade, shadeLine}, true},
     };
     const QString title = QStringLiteral("第1局");  // 5 CP932 bytes
     for (const auto& c : cases) {
@@ -97,12 +98,12 @@ TEST_F(PageLayoutTest, LongTitlesShrinkByCp932Length)
         double size;
     } cases[] = {
         {full18, 12},
-        {full18 + u'1', 11},                                 // 37
-        {QString(20, QChar(0x3042)), 11},                    // 40
-        {QString(20, QChar(0x3042)) + u'1', 10},             // 41
-        {QString(22, QChar(0x3042)), 10},                    // 44
-        {QString(22, QChar(0x3042)) + u'1', 8},              // 45
-        {QString(40, QChar(0x3042)), 8},                     // 80: no smaller than s - 4
+        {full18 + u'1', 11},                      // 37
+        {QString(20, QChar(0x3042)), 11},         // 40
+        {QString(20, QChar(0x3042)) + u'1', 10},  // 41
+        {QString(22, QChar(0x3042)), 10},         // 44
+        {QString(22, QChar(0x3042)) + u'1', 8},   // 45
+        {QString(40, QChar(0x3042)), 8},          // 80: no smaller than s - 4
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title.toStdString());
@@ -138,7 +139,8 @@ TEST_F(PageLayoutTest, FooterLineAndDate)
     p.footerLine = 160;  // footer-down on
     DrawFooter(surface_, p, date, 8, 88);
     ASSERT_EQ(surface_.Ops().size(), 2);
-    EXPECT_EQ((Shape{OpKind::DrawLine, 3, {8, 160}, {88, 160}, Rgb(255, 0, 0)}), surface_.Ops().at(0));
+    EXPECT_EQ((Shape{OpKind::DrawLine, 3, {8, 160}, {88, 160}, Rgb(255, 0, 0)}),
+              surface_.Ops().at(0));
     const SurfaceOp text = surface_.Ops().at(1);
     EXPECT_EQ(text.text, date);
     EXPECT_EQ(text.from, QPointF(8, 160));

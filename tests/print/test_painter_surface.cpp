@@ -60,7 +60,8 @@ bool HasInk(const QImage& image, const QRect& area, QColor colour)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) < 128 && std::abs(c.green() - colour.green()) < 128 &&
+            if (std::abs(c.red() - colour.red()) < 128 &&
+                std::abs(c.green() - colour.green()) < 128 &&
                 std::abs(c.blue() - colour.blue()) < 128)
                 return true;
         }
@@ -77,8 +78,9 @@ void DrawCard(DrawingSurface& s, const PrintSettings& p, const QString& title)
     s.SetFontName(p.dataFont.name);
     s.SetFontSize(p.dataFont.size);
     s.SetForeColor(p.dataColor);
-    for (const QString& line : SplitLines(QStringLiteral(
-             "黒:本因坊 秀策\r\n白:井上 幻庵因碩\r\n\r\n1 ▲ ７六 歩  2 ▽ ３四 歩\r\nABC abc 123"))) {
+    for (const QString& line :
+         SplitLines(QStringLiteral("黒:本因坊 秀策\r\n白:井上 幻庵因碩\r\n\r\n1 ▲ ７六 歩  2 ▽ "
+                                   "３四 歩\r\nABC abc 123"))) {
         s.SetCurrentX(8);
         s.PrintLine(line);
     }
@@ -109,8 +111,10 @@ TEST_F(PainterSurfaceTest, PointSizesAreExactAndJapaneseNamesUseIpaFonts)
         EXPECT_NEAR(surface.TextWidth(QStringLiteral("1a")), PointsToMm(points), 0.01);
         EXPECT_NEAR(surface.LineHeight(), PointsToMm(points), PointsToMm(points) * 0.1);
     }
-    const QString gothic = QFontInfo(PainterSurface::PrintFont({QStringLiteral("ＭＳ ゴシック"), 9})).family();
-    const QString mincho = QFontInfo(PainterSurface::PrintFont({QStringLiteral("ＭＳ 明朝"), 9})).family();
+    const QString gothic =
+        QFontInfo(PainterSurface::PrintFont({QStringLiteral("ＭＳ ゴシック"), 9})).family();
+    const QString mincho =
+        QFontInfo(PainterSurface::PrintFont({QStringLiteral("ＭＳ 明朝"), 9})).family();
     EXPECT_TRUE(gothic == u"IPAGothic" || gothic == u"IPAゴシック") << gothic.toStdString();
     EXPECT_TRUE(mincho == u"IPAMincho" || mincho == u"IPA明朝") << mincho.toStdString();
 }
@@ -144,7 +148,8 @@ TEST_F(PainterSurfaceTest, PdfFileHoldsEveryJobInIpaFonts)
 {
     QTemporaryDir temp;
     const QString dir = qEnvironmentVariableIsSet("KV_PRINT_PDF_DIR")
-        ? qEnvironmentVariable("KV_PRINT_PDF_DIR") : temp.path();
+                            ? qEnvironmentVariable("KV_PRINT_PDF_DIR")
+                            : temp.path();
     const QString path = dir + QStringLiteral("/title_styles.pdf");
 
     QPrinter printer(QPrinter::HighResolution);
@@ -157,8 +162,7 @@ TEST_F(PainterSurfaceTest, PdfFileHoldsEveryJobInIpaFonts)
         PrinterSurface surface(table_, printer);
         surface.SetJobMode(1);
         for (int style = 0; style < 8; ++style)
-            DrawCard(surface, Bible(style),
-                     QStringLiteral("表題スタイル%1 KAZARI=%1").arg(style));
+            DrawCard(surface, Bible(style), QStringLiteral("表題スタイル%1 KAZARI=%1").arg(style));
         surface.EndRun();
         EXPECT_TRUE(surface.ErrorMessage().isEmpty());
     }
@@ -171,7 +175,8 @@ TEST_F(PainterSurfaceTest, PdfFileHoldsEveryJobInIpaFonts)
     };
     if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
         GTEST_SKIP() << "pdffonts (poppler-utils) is not installed";
-    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), path).contains(QRegularExpression(QStringLiteral("Pages:\\s+8\\n"))));
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), path)
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+8\\n"))));
     const QString fonts = run(QStringLiteral("pdffonts"), path);
     EXPECT_TRUE(fonts.contains(QStringLiteral("IPAGothic"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("IPAMincho"))) << fonts.toStdString();

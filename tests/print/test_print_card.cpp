@@ -85,9 +85,11 @@ TEST_F(PrintCardTest, CodesWithoutLayout)
     for (const auto& c : cases) {
         SCOPED_TRACE(PrintCode(c.type, c.side));
         surface_.ClearOps();
-        const PrintOutcome outcome = PrintCard(surface_, settings_, c.game, AnyCard(), c.type, c.side);
+        const PrintOutcome outcome =
+            PrintCard(surface_, settings_, c.game, AnyCard(), c.type, c.side);
         EXPECT_FALSE(outcome.printed);
-        EXPECT_EQ(outcome.message, QStringLiteral("まだ印刷できません、要望があったら作ります(^^;"));
+        EXPECT_EQ(outcome.message,
+                  QStringLiteral("まだ印刷できません、要望があったら作ります(^^;"));
         EXPECT_EQ(outcome.style, kStyleExclamation);
         EXPECT_EQ(PageKinds(surface_), QStringLiteral("EndRun"));
         EXPECT_TRUE(surface_.TextOps().isEmpty());

@@ -12,7 +12,10 @@
 
 // Readable failure output.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(QStringLiteral(" | ")).toStdString(); }
+void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << l.join(QStringLiteral(" | ")).toStdString();
+}
 
 namespace kv {
 namespace {
@@ -90,8 +93,8 @@ protected:
 };
 
 const QStringList kSizeKeys = {
-    "LEFT", "WIDTH", "HEIGHT", "HEAD_HEIGHT", "DATA_HEIGHT", "FOOT_HEIGHT",
-    "HEAD_FONTNAME", "HEAD_FONTSIZE", "DEFAULT_FONTNAME", "DEFAULT_FONTSIZE",
+    "LEFT",          "WIDTH",         "HEIGHT",        "HEAD_HEIGHT",      "DATA_HEIGHT",
+    "FOOT_HEIGHT",   "HEAD_FONTNAME", "HEAD_FONTSIZE", "DEFAULT_FONTNAME", "DEFAULT_FONTSIZE",
     "DATA_FONTNAME", "DATA_FONTSIZE",
 };
 
@@ -101,14 +104,14 @@ TEST_F(PrintSettingsStoreTest, DefaultsOnEmptyFileWriteEverySectionInStoredOrder
 
     EXPECT_EQ(SectionNames(),
               QStringList({kMain, "SIZE_BIBLE", "SIZE_POKET", "SIZE_MINI", "SIZE_NARROW",
-                           "SIZE_TECHO8", "SIZE_A6", "SIZE_A5", "SIZE_A4", "SIZE_A3",
-                           "SIZE_LETTER", "SIZE_B6", "SIZE_B5", "SIZE_FUSEN_DAI", "SIZE_CARD",
-                           "KVPOST", "KVPOST_CARD", "KVPOST_L4"}));
-    EXPECT_EQ(SectionLines(kMain),
-              QStringList({"YOUSI=0", "YOHAKU=3", "KAZARI=1", "ANAAKE=1", "COLOR=0",
-                           "LINE_COLOR=0", "HEAD_COLOR=0", "DATA_COLOR=0", "DEFAULT_COLOR=0",
-                           "AMIKAKE_COLOR=&HEEEEEE", "KIRITORI_COLOR=&H666666", "TABSTOP=4",
-                           "FOOT_DOWN=-4", "DAISI=0"}));
+                           "SIZE_TECHO8", "SIZE_A6", "SIZE_A5", "SIZE_A4", "SIZE_A3", "SIZE_LETTER",
+                           "SIZE_B6", "SIZE_B5", "SIZE_FUSEN_DAI", "SIZE_CARD", "KVPOST",
+                           "KVPOST_CARD", "KVPOST_L4"}));
+    EXPECT_EQ(
+        SectionLines(kMain),
+        QStringList({"YOUSI=0", "YOHAKU=3", "KAZARI=1", "ANAAKE=1", "COLOR=0", "LINE_COLOR=0",
+                     "HEAD_COLOR=0", "DATA_COLOR=0", "DEFAULT_COLOR=0", "AMIKAKE_COLOR=&HEEEEEE",
+                     "KIRITORI_COLOR=&H666666", "TABSTOP=4", "FOOT_DOWN=-4", "DAISI=0"}));
     for (const QString& section : SectionNames()) {
         if (section.startsWith(QStringLiteral("SIZE_"))) {
             EXPECT_EQ(SectionKeys(section), kSizeKeys) << section.toStdString();
@@ -126,9 +129,11 @@ TEST_F(PrintSettingsStoreTest, DefaultsOnEmptyFileWriteEverySectionInStoredOrder
                            "ADDRESS2=自分のアパート名"}));
     const QStringList card = SectionLines("KVPOST_CARD");
     ASSERT_EQ(card.size(), 38);
-    EXPECT_EQ(card.mid(0, 7), QStringList({"YOKO=-3", "TATE=-3", "FONT=ＭＳ 明朝", ";FONT=ＭＳ ゴシック",
-                                           "ZIP_X=43", "ZIP_Y=15", "ZIP_S=12"}));
-    EXPECT_EQ(card.mid(22, 4), QStringList({"SASIDASI=1", "S_ZIP_X=6.2", "S_ZIP_Y=128", "S_ZIP_S=8"}));
+    EXPECT_EQ(card.mid(0, 7),
+              QStringList({"YOKO=-3", "TATE=-3", "FONT=ＭＳ 明朝", ";FONT=ＭＳ ゴシック",
+                           "ZIP_X=43", "ZIP_Y=15", "ZIP_S=12"}));
+    EXPECT_EQ(card.mid(22, 4),
+              QStringList({"SASIDASI=1", "S_ZIP_X=6.2", "S_ZIP_Y=128", "S_ZIP_S=8"}));
     EXPECT_EQ(card.last(), "S_NAME2_S=8");
     EXPECT_EQ(SectionKeys("KVPOST_L4"), SectionKeys("KVPOST_CARD"));
     EXPECT_EQ(SectionLines("KVPOST_L4").mid(0, 2), QStringList({"YOKO=-6", "TATE=-3"}));
@@ -137,14 +142,16 @@ TEST_F(PrintSettingsStoreTest, DefaultsOnEmptyFileWriteEverySectionInStoredOrder
 
 TEST_F(PrintSettingsStoreTest, DefaultsAgainResetEverythingButFootDownDistance)
 {
-    WriteFile(QStringLiteral("[kvgame]\r\nVERSION=0.04.01\r\nFOOT_DOWN=4\r\nYOUSI=3\r\n"
-                             "[SIZE_BIBLE]\r\nWIDTH=99\r\n"
-                             "[KVPOST]\r\nNAME1=山田\r\n"
-                             "[KVPOST_CARD]\r\nYOKO=5\r\n"));
+    WriteFile(
+        QStringLiteral("[kvgame]\r\nVERSION=0.04.01\r\nFOOT_DOWN=4\r\nYOUSI=3\r\n"
+                       "[SIZE_BIBLE]\r\nWIDTH=99\r\n"
+                       "[KVPOST]\r\nNAME1=山田\r\n"
+                       "[KVPOST_CARD]\r\nYOKO=5\r\n"));
     ASSERT_TRUE(WriteDefaultPrintSettings(settings_));
 
     const QStringList main = SectionLines(kMain);
-    EXPECT_EQ(main.mid(0, 4), QStringList({"VERSION=0.04.01", "FOOT_DOWN=4", "YOUSI=0", "YOHAKU=3"}));
+    EXPECT_EQ(main.mid(0, 4),
+              QStringList({"VERSION=0.04.01", "FOOT_DOWN=4", "YOUSI=0", "YOHAKU=3"}));
     EXPECT_EQ(main.filter(QStringLiteral("FOOT_DOWN=")).size(), 1);
     EXPECT_EQ(SectionLines("SIZE_BIBLE").first(), "WIDTH=88");
     EXPECT_EQ(SectionLines("KVPOST").first(), "NAME1=自分の名前");  // NAME is empty
@@ -219,8 +226,8 @@ TEST_F(PrintSettingsStoreTest, SaveChangesOnlyTheSignOfFootDown)
         int flag;
         const char* written;
     };
-    for (const Case& c : {Case{"4", 0, "-4"}, Case{"-4", 1, "4"}, Case{"4", 1, "4"},
-                          Case{"-2.6", 1, "3"}}) {
+    for (const Case& c :
+         {Case{"4", 0, "-4"}, Case{"-4", 1, "4"}, Case{"4", 1, "4"}, Case{"-2.6", 1, "3"}}) {
         SetMain("FOOT_DOWN", c.stored);
         PrintSettings s = Read(0);
         s.footerDown = c.flag;
@@ -322,10 +329,10 @@ TEST_F(PrintSettingsStoreTest, SaveOnEmptyFileWritesTheDialogKeysInOrder)
                            "DEFAULT_COLOR", "DATA_COLOR", "TABSTOP", "KAZARI", "ANAAKE",
                            "KIRITORI_COLOR", "DAISI", "FOOT_DOWN"}));
     // HEIGHT and HEAD_FONTSIZE are never saved.
-    EXPECT_EQ(SectionKeys("SIZE_CARD"),
-              QStringList({"LEFT", "WIDTH", "HEAD_HEIGHT", "DATA_HEIGHT", "FOOT_HEIGHT",
-                           "HEAD_FONTNAME", "DATA_FONTNAME", "DATA_FONTSIZE",
-                           "DEFAULT_FONTNAME", "DEFAULT_FONTSIZE"}));
+    EXPECT_EQ(
+        SectionKeys("SIZE_CARD"),
+        QStringList({"LEFT", "WIDTH", "HEAD_HEIGHT", "DATA_HEIGHT", "FOOT_HEIGHT", "HEAD_FONTNAME",
+                     "DATA_FONTNAME", "DATA_FONTSIZE", "DEFAULT_FONTNAME", "DEFAULT_FONTSIZE"}));
 }
 
 TEST_F(PrintSettingsStoreTest, FontNameOutsideCp932SavesNothing)

@@ -3,8 +3,8 @@
 // rewrites the record actions make.
 
 #include "platform/code_page.h"
-#include "records/card_file.h"
 #include "records/card.h"
+#include "records/card_file.h"
 #include "records/game_type.h"
 #include "support/file_bytes.h"
 
@@ -57,10 +57,7 @@ inline CardInsertion InsertionOf(const CardControls& card, const QStringList& fu
     return CardInsertion{CardLineText(card, further), card.title, card.date};
 }
 
-inline QByteArray HeaderBytes(GameType game)
-{
-    return Cp932(ConstantsOf(game).headerLine);
-}
+inline QByteArray HeaderBytes(GameType game) { return Cp932(ConstantsOf(game).headerLine); }
 
 class CardFileTest : public ::testing::Test {
 protected:
@@ -92,10 +89,14 @@ protected:
     QList<Listed> Cards(CardFileEncoding* encoding = nullptr) const
     {
         QList<Listed> cards;
-        const QString error = ReadCardLines(path, [&](const CardFileLine& line) {
-            cards.append({line.number, line.bytes, CardFromFields(SplitCardLine(line.text)).card.title});
-            return true;
-        }, encoding);
+        const QString error = ReadCardLines(
+            path,
+            [&](const CardFileLine& line) {
+                cards.append(
+                    {line.number, line.bytes, CardFromFields(SplitCardLine(line.text)).card.title});
+                return true;
+            },
+            encoding);
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         return cards;
     }

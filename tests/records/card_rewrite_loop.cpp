@@ -4,8 +4,8 @@
 // each finished one; exits 1 when a rewrite fails.
 
 #include "platform/code_page.h"
-#include "records/card_file.h"
 #include "records/card.h"
+#include "records/card_file.h"
 
 #include <QFile>
 

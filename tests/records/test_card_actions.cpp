@@ -24,7 +24,8 @@ protected:
 
 TEST_F(CardActionsTest, AddStampsAnEmptyDateAndClearsTheFieldsButKeepsTheCategory)
 {
-    WriteCards({CardLine(QStringLiteral("b"), QStringLiteral("友人"), QStringLiteral("2024/03/05 07:08"))});
+    WriteCards({CardLine(QStringLiteral("b"), QStringLiteral("友人"),
+                         QStringLiteral("2024/03/05 07:08"))});
     Open();
     state.card.title = QStringLiteral("c");
     state.card.category = QStringLiteral("師匠");
@@ -35,12 +36,13 @@ TEST_F(CardActionsTest, AddStampsAnEmptyDateAndClearsTheFieldsButKeepsTheCategor
 
     EXPECT_TRUE(result.done);
     EXPECT_EQ(result.insertedNumber, 2);
-    EXPECT_EQ(CardLines(), (QStringList{CardLine(QStringLiteral("c"), QStringLiteral("師匠"),
-                                                 QStringLiteral("2024/03/05 07:08"),
-                                                 QStringLiteral("0|0|0|0|0|0|0|"))
-                                            .replace(QStringLiteral("\"3\""), QStringLiteral("\"5\"")),
-                                        CardLine(QStringLiteral("b"), QStringLiteral("友人"),
-                                                 QStringLiteral("2024/03/05 07:08"))}));
+    EXPECT_EQ(
+        CardLines(),
+        (QStringList{CardLine(QStringLiteral("c"), QStringLiteral("師匠"),
+                              QStringLiteral("2024/03/05 07:08"), QStringLiteral("0|0|0|0|0|0|0|"))
+                         .replace(QStringLiteral("\"3\""), QStringLiteral("\"5\"")),
+                     CardLine(QStringLiteral("b"), QStringLiteral("友人"),
+                              QStringLiteral("2024/03/05 07:08"))}));
     kv::CardControls expected = kv::ClearedCard();
     expected.category = QStringLiteral("師匠");
     EXPECT_EQ(state.card, expected);
@@ -59,7 +61,9 @@ TEST_F(CardActionsTest, AddAndUpdateRequireTitleAndCategoryAndWriteNothingWithou
     Select(2);
     ASSERT_TRUE(kv::ShowSelectedCard(state, ui).done);
     const QByteArray before = FileBytes();
-    struct Case { QString title, category; } cases[] = {
+    struct Case {
+        QString title, category;
+    } cases[] = {
         {QStringLiteral("t"), QString()},
         {QStringLiteral("t"), QStringLiteral("  ")},
         {QString(), QStringLiteral("友人")},
@@ -71,7 +75,8 @@ TEST_F(CardActionsTest, AddAndUpdateRequireTitleAndCategoryAndWriteNothingWithou
             state.card.title = c.title;
             state.card.category = c.category;
             EXPECT_FALSE(kv::RunCardAction(action, state, ui).done);
-            EXPECT_EQ(dialogs.shown, (QList<RecordedMessage>{kRequired})) << action << c.title.toStdString();
+            EXPECT_EQ(dialogs.shown, (QList<RecordedMessage>{kRequired}))
+                << action << c.title.toStdString();
             EXPECT_EQ(FileBytes(), before);
             EXPECT_EQ(state.cardNumber, 2);
         }
@@ -95,8 +100,9 @@ TEST_F(CardActionsTest, UpdateOrShowOrDeleteWithoutCardOrSelectionAsksToChooseFr
 
 TEST_F(CardActionsTest, ShowLoadsTheLineAndAddsAnUnknownCategoryOnce)
 {
-    WriteCards({QStringLiteral("\"  題 \",\" 手作り \",\" 2024/01/02 03:04 \",\"1|0|1|0|0|0|1|\",\"5\",\"2\","
-                               "\"一行目\\n二行目\\n\\n\",\"pic\",\"att\",\"平手\",\"上\",\"下\",\"\",\"76歩\"")});
+    WriteCards({QStringLiteral(
+        "\"  題 \",\" 手作り \",\" 2024/01/02 03:04 \",\"1|0|1|0|0|0|1|\",\"5\",\"2\","
+        "\"一行目\\n二行目\\n\\n\",\"pic\",\"att\",\"平手\",\"上\",\"下\",\"\",\"76歩\"")});
     Open();
     state.filterIndex = kv::kFilterAllIndex;
     ASSERT_TRUE(kv::FillCardList(state, ui));
@@ -121,13 +127,15 @@ TEST_F(CardActionsTest, ShowLoadsTheLineAndAddsAnUnknownCategoryOnce)
     EXPECT_EQ(c.biko[0], QStringLiteral("平手"));
     EXPECT_EQ(c.biko[4], QStringLiteral("76歩"));
     EXPECT_EQ(state.cardNumber, 2);
-    EXPECT_EQ(view.log, (QStringList{"busy", "card", "board", "idle", "busy", "card", "board", "idle"}));
+    EXPECT_EQ(view.log,
+              (QStringList{"busy", "card", "board", "idle", "busy", "card", "board", "idle"}));
 }
 
 TEST_F(CardActionsTest, UpdateReplacesTheLineInOneRewriteKeepingFurtherFields)
 {
     // The card has fields 19 and 20; it moves from the end to the front by its new title.
-    const QString fixture = QString::fromUtf8(kv::test::ReadAll(QStringLiteral(KV_TEST_DATA "/card_further_fields.csv")));
+    const QString fixture = QString::fromUtf8(
+        kv::test::ReadAll(QStringLiteral(KV_TEST_DATA "/card_further_fields.csv")));
     ASSERT_FALSE(fixture.isEmpty());
     kv::test::WriteAll(DataPath(), kv::EncodeCp932(fixture).bytes);
     Open();
@@ -135,18 +143,21 @@ TEST_F(CardActionsTest, UpdateReplacesTheLineInOneRewriteKeepingFurtherFields)
     ASSERT_EQ(before.size(), 3);
     Select(4);
     ASSERT_TRUE(kv::ShowSelectedCard(state, ui).done);
-    EXPECT_EQ(state.furtherFields.mid(0, 2), (QStringList{QStringLiteral("十九"), QStringLiteral(" 二十 ")}));
+    EXPECT_EQ(state.furtherFields.mid(0, 2),
+              (QStringList{QStringLiteral("十九"), QStringLiteral(" 二十 ")}));
 
     state.card.title = QStringLiteral("  zz ");
     dialogs.shown.clear();
     const kv::ActionResult result = kv::UpdateCard(state, ui);
 
     ASSERT_TRUE(result.done);
-    EXPECT_EQ(dialogs.shown, (QList<RecordedMessage>{{QStringLiteral("「zz」を更新します"), kv::kStyleExclamationOkCancel}}));
+    EXPECT_EQ(dialogs.shown, (QList<RecordedMessage>{{QStringLiteral("「zz」を更新します"),
+                                                      kv::kStyleExclamationOkCancel}}));
     const QStringList after = CardLines();
     ASSERT_EQ(after.size(), 3);
     EXPECT_TRUE(after.at(0).startsWith(QStringLiteral("\"  zz \",")));
-    EXPECT_TRUE(after.at(0).endsWith(QStringLiteral(",\"十九\",\" 二十 \""))) << after.at(0).toStdString();
+    EXPECT_TRUE(after.at(0).endsWith(QStringLiteral(",\"十九\",\" 二十 \"")))
+        << after.at(0).toStdString();
     EXPECT_EQ(after.mid(1), before.mid(0, 2));
     EXPECT_EQ(state.cardNumber, 2);
     EXPECT_EQ(state.selectedEntry, 0);
@@ -175,7 +186,8 @@ TEST_F(CardActionsTest, UpdateFillsAnEmptyDateAndCancelWritesNothing)
 
     ASSERT_TRUE(kv::UpdateCard(state, ui).done);
     EXPECT_EQ(state.card.date, QStringLiteral("2024/03/05 07:08"));
-    EXPECT_EQ(CardLines(), (QStringList{CardLine(QStringLiteral("a"), QStringLiteral("友人"), QStringLiteral("2024/03/05 07:08"))}));
+    EXPECT_EQ(CardLines(), (QStringList{CardLine(QStringLiteral("a"), QStringLiteral("友人"),
+                                                 QStringLiteral("2024/03/05 07:08"))}));
 }
 
 TEST_F(CardActionsTest, UpdateWithACharacterTheCodePageLacksKeepsTheOldLine)
@@ -191,14 +203,16 @@ TEST_F(CardActionsTest, UpdateWithACharacterTheCodePageLacksKeepsTheOldLine)
     EXPECT_FALSE(kv::UpdateCard(state, ui).done);
     EXPECT_EQ(FileBytes(), before);
     ASSERT_EQ(dialogs.shown.size(), 2);
-    EXPECT_EQ(dialogs.shown.at(1), (RecordedMessage{kv::Cp932CannotHoldMessage(QStringLiteral("é")), kv::kStyleExclamation}));
+    EXPECT_EQ(dialogs.shown.at(1), (RecordedMessage{kv::Cp932CannotHoldMessage(QStringLiteral("é")),
+                                                    kv::kStyleExclamation}));
     EXPECT_EQ(state.card.title, QStringLiteral("café"));
     EXPECT_EQ(state.cardNumber, 2);
 }
 
 TEST_F(CardActionsTest, DeleteAsksWithCancelAsDefaultAndRemovesExactlyThatLine)
 {
-    WriteCards({CardLine(QStringLiteral("c"), QStringLiteral("友人")), CardLine(QStringLiteral(" b "), QStringLiteral("友人")),
+    WriteCards({CardLine(QStringLiteral("c"), QStringLiteral("友人")),
+                CardLine(QStringLiteral(" b "), QStringLiteral("友人")),
                 CardLine(QStringLiteral("a"), QStringLiteral("友人"))});
     Open();
     const QStringList before = CardLines();
@@ -206,7 +220,9 @@ TEST_F(CardActionsTest, DeleteAsksWithCancelAsDefaultAndRemovesExactlyThatLine)
 
     dialogs.confirmAnswers = {false};
     EXPECT_FALSE(kv::DeleteSelectedCard(state, ui).done);
-    EXPECT_EQ(dialogs.shown, (QList<RecordedMessage>{{QStringLiteral("「 b 」を削除します"), kv::kStyleExclamationOkCancelDefaultCancel}}));
+    EXPECT_EQ(dialogs.shown,
+              (QList<RecordedMessage>{{QStringLiteral("「 b 」を削除します"),
+                                       kv::kStyleExclamationOkCancelDefaultCancel}}));
     EXPECT_EQ(CardLines(), before);
 
     ASSERT_TRUE(kv::DeleteSelectedCard(state, ui).done);
@@ -217,13 +233,15 @@ TEST_F(CardActionsTest, DeleteAsksWithCancelAsDefaultAndRemovesExactlyThatLine)
 
 TEST_F(CardActionsTest, UpdateAndDeleteRefuseWhenTheLineIsNoLongerTheCard)
 {
-    WriteCards({CardLine(QStringLiteral("b"), QStringLiteral("友人")), CardLine(QStringLiteral("a"), QStringLiteral("友人"))});
+    WriteCards({CardLine(QStringLiteral("b"), QStringLiteral("友人")),
+                CardLine(QStringLiteral("a"), QStringLiteral("友人"))});
     Open();
     Select(2);
     ASSERT_TRUE(kv::ShowSelectedCard(state, ui).done);
     Select(3);
     // Another program puts a card in front: every line moves down by one.
-    WriteCards({CardLine(QStringLiteral("c"), QStringLiteral("友人")), CardLine(QStringLiteral("b"), QStringLiteral("友人")),
+    WriteCards({CardLine(QStringLiteral("c"), QStringLiteral("友人")),
+                CardLine(QStringLiteral("b"), QStringLiteral("友人")),
                 CardLine(QStringLiteral("a"), QStringLiteral("友人"))});
     const QByteArray changed = FileBytes();
 
@@ -250,8 +268,10 @@ TEST_F(CardActionsTest, UpdateAndDeleteRefuseWhenTheLineIsNoLongerTheCard)
 
 TEST_F(CardActionsTest, AChangeWhileTheQuestionIsOpenIsCaughtByTheRewrite)
 {
-    const QStringList original{CardLine(QStringLiteral("b"), QStringLiteral("友人")), CardLine(QStringLiteral("a"), QStringLiteral("友人"))};
-    const QStringList edited{CardLine(QStringLiteral("b"), QStringLiteral("師匠")), CardLine(QStringLiteral("a"), QStringLiteral("師匠"))};
+    const QStringList original{CardLine(QStringLiteral("b"), QStringLiteral("友人")),
+                               CardLine(QStringLiteral("a"), QStringLiteral("友人"))};
+    const QStringList edited{CardLine(QStringLiteral("b"), QStringLiteral("師匠")),
+                             CardLine(QStringLiteral("a"), QStringLiteral("師匠"))};
     WriteCards(edited);
     const QByteArray changed = FileBytes();
     WriteCards(original);
@@ -276,7 +296,8 @@ TEST_F(CardActionsTest, AChangeWhileTheQuestionIsOpenIsCaughtByTheRewrite)
 
 TEST_F(CardActionsTest, ShowRefusesAnEntryWhoseLineChanged)
 {
-    WriteCards({CardLine(QStringLiteral("b"), QStringLiteral("友人")), CardLine(QStringLiteral("a"), QStringLiteral("友人"))});
+    WriteCards({CardLine(QStringLiteral("b"), QStringLiteral("友人")),
+                CardLine(QStringLiteral("a"), QStringLiteral("友人"))});
     Open();
     Select(3);
     WriteCards({CardLine(QStringLiteral("b"), QStringLiteral("友人"))});
@@ -290,9 +311,10 @@ TEST_F(CardActionsTest, ShowRefusesAnEntryWhoseLineChanged)
 
 TEST_F(CardActionsTest, ClearSetsTheDefaultsWhateverWasLoaded)
 {
-    WriteCards({CardLine(QStringLiteral("a"), QStringLiteral("師匠"), QStringLiteral("2024/01/01 10:00"),
-                         QStringLiteral("1|0|1|1|1|1|1|"), {QString(), QString(), QString(), QString(),
-                         QString(), QString(), QString(), QString(), QString(), QStringLiteral("f19")})
+    WriteCards({CardLine(QStringLiteral("a"), QStringLiteral("師匠"),
+                         QStringLiteral("2024/01/01 10:00"), QStringLiteral("1|0|1|1|1|1|1|"),
+                         {QString(), QString(), QString(), QString(), QString(), QString(),
+                          QString(), QString(), QString(), QStringLiteral("f19")})
                     .replace(QStringLiteral("\"3\",\"0\""), QStringLiteral("\"5\",\"4\""))});
     Open();
     state.filterIndex = 1;
@@ -328,7 +350,8 @@ TEST_F(CardActionsTest, AFileThatCannotBeWrittenIsNamedAndTheCardStays)
 
     EXPECT_FALSE(kv::AddCard(state, ui).done);
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown.at(0).message.contains(state.dataFilePath)) << dialogs.shown.at(0).message.toStdString();
+    EXPECT_TRUE(dialogs.shown.at(0).message.contains(state.dataFilePath))
+        << dialogs.shown.at(0).message.toStdString();
     EXPECT_EQ(state.card, card);
     EXPECT_FALSE(QFile::exists(state.dataFilePath));
 }

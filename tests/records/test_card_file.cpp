@@ -35,11 +35,14 @@ TEST(DataFilePath, BlankKeyBecomesTheSectionFileInTheProgramDirectory)
     kv::SettingsFile settings(dir.filePath(QStringLiteral("kvgame.ini")), QStringLiteral("kvgame"));
     const QString home = dir.path() + u'/';
     EXPECT_EQ(kv::DataFilePath(settings, GameType::Go, home), home + QStringLiteral("KVIGO.csv"));
-    EXPECT_EQ(settings.ReadSetting(QStringLiteral("KVIGO"), QStringLiteral("FILE")), QStringLiteral("KVIGO.csv"));
+    EXPECT_EQ(settings.ReadSetting(QStringLiteral("KVIGO"), QStringLiteral("FILE")),
+              QStringLiteral("KVIGO.csv"));
 
-    settings.WriteSetting(QStringLiteral("KVCHESS"), QStringLiteral("FILE"), QStringLiteral("棋譜.csv"));
+    settings.WriteSetting(QStringLiteral("KVCHESS"), QStringLiteral("FILE"),
+                          QStringLiteral("棋譜.csv"));
     EXPECT_EQ(kv::DataFilePath(settings, GameType::Chess, home), home + QStringLiteral("棋譜.csv"));
-    settings.WriteSetting(QStringLiteral("KVCHESS"), QStringLiteral("FILE"), QStringLiteral("/data/c.csv"));
+    settings.WriteSetting(QStringLiteral("KVCHESS"), QStringLiteral("FILE"),
+                          QStringLiteral("/data/c.csv"));
     EXPECT_EQ(kv::DataFilePath(settings, GameType::Chess, home), QStringLiteral("/data/c.csv"));
 }
 
@@ -79,19 +82,40 @@ TEST_F(CardFileTest, QuotedSeparatorsInTitleAndDateKeepTheSortOrder)
     };
     const Case cases[] = {
         {"comma in the title",
-         {R"("a,b","c","2024/01/03")", R"("a,b","c","2024/01/01")"}, "a,b", "2024/01/02", 3},
+         {R"("a,b","c","2024/01/03")", R"("a,b","c","2024/01/01")"},
+         "a,b",
+         "2024/01/02",
+         3},
         {"tab in the title",
-         {"\"a\tb\",\"c\",\"2024/01/03\"", "\"a\tb\",\"c\",\"2024/01/01\""}, "a\tb", "2024/01/02", 3},
+         {"\"a\tb\",\"c\",\"2024/01/03\"", "\"a\tb\",\"c\",\"2024/01/01\""},
+         "a\tb",
+         "2024/01/02",
+         3},
         {"comma in the date",
-         {R"("t","c","2024/01/02,b")", R"("t","c","2024/01/02")"}, "t", "2024/01/02,a", 3},
+         {R"("t","c","2024/01/02,b")", R"("t","c","2024/01/02")"},
+         "t",
+         "2024/01/02,a",
+         3},
         {"comma after a doubled quote in the title",
-         {R"("x"",y","c","2024/01/03")", R"("x"",y","c","2024/01/01")"}, "x\",y", "2024/01/02", 3},
+         {R"("x"",y","c","2024/01/03")", R"("x"",y","c","2024/01/01")"},
+         "x\",y",
+         "2024/01/02",
+         3},
         {"commas after a doubled quote in the title",
-         {R"("a"",,,","c","2024/01/03")", R"("a"",,,","c","2024/01/01")"}, "a\",,,", "2024/01/02", 3},
+         {R"("a"",,,","c","2024/01/03")", R"("a"",,,","c","2024/01/01")"},
+         "a\",,,",
+         "2024/01/02",
+         3},
         {"doubled quotes and commas in the category",
-         {R"("t","c"",""d","2024/01/03")", R"("t","c"",""d","2024/01/01")"}, "t", "2024/01/02", 3},
+         {R"("t","c"",""d","2024/01/03")", R"("t","c"",""d","2024/01/01")"},
+         "t",
+         "2024/01/02",
+         3},
         {"blank after a closing quote",
-         {R"("t" ,"c","2024/01/03")", R"("t" ,"c","2024/01/01")"}, "t", "2024/01/02", 3},
+         {R"("t" ,"c","2024/01/03")", R"("t" ,"c","2024/01/01")"},
+         "t",
+         "2024/01/02",
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +147,8 @@ TEST_F(CardFileTest, DeletingCardTwoOfThreeKeepsTheHeaderAndTheOtherTwo)
     const RewriteResult result = kv::RewriteCardFile(path, game, request);
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.insertedNumber, -1);
-    EXPECT_EQ(CrLfLines(ReadAll(path)), (QList<QByteArray>{before.at(0), before.at(2), before.at(3)}));
+    EXPECT_EQ(CrLfLines(ReadAll(path)),
+              (QList<QByteArray>{before.at(0), before.at(2), before.at(3)}));
 }
 
 TEST_F(CardFileTest, UpdateRemovesTheOldLineAndInsertsTheCardInOneRewrite)
@@ -144,7 +169,8 @@ TEST_F(CardFileTest, UpdateRemovesTheOldLineAndInsertsTheCardInOneRewrite)
         RewriteRequest request;
         request.removeLine = c.line;
         request.expectedBytes = Cards().at(c.line - 2).bytes;
-        request.insert = InsertionOf(CardOf(QLatin1String(c.title), QStringLiteral("2024/01/01 10:00")));
+        request.insert =
+            InsertionOf(CardOf(QLatin1String(c.title), QStringLiteral("2024/01/01 10:00")));
         const RewriteResult result = kv::RewriteCardFile(path, game, request);
         EXPECT_TRUE(result.ok) << c.title;
         EXPECT_EQ(result.insertedNumber, c.inserted) << c.title;
@@ -174,7 +200,8 @@ TEST_F(CardFileTest, RemovalActsOnlyWhileTheLineIsStillTheExpectedCard)
             RewriteRequest request;
             request.removeLine = c.line;
             request.expectedBytes = c.expected;
-            if (insert) request.insert = InsertionOf(CardOf(QStringLiteral("n"), QStringLiteral("d")));
+            if (insert)
+                request.insert = InsertionOf(CardOf(QStringLiteral("n"), QStringLiteral("d")));
             const RewriteResult result = kv::RewriteCardFile(path, game, request);
             EXPECT_FALSE(result.ok) << c.name;
             EXPECT_TRUE(result.stale) << c.name;
@@ -198,8 +225,8 @@ TEST_F(CardFileTest, FirstLineThatIsNoHeaderIsACardAndStaysAfterTheHeader)
     EXPECT_EQ(cards.at(0).title, QStringLiteral("先頭の棋譜"));
 
     EXPECT_EQ(Add(QStringLiteral("三番目")), 4);
-    EXPECT_EQ(CrLfLines(ReadAll(path)),
-              (QList<QByteArray>{HeaderBytes(game), lines.at(0), lines.at(1), Cards().at(2).bytes}));
+    EXPECT_EQ(CrLfLines(ReadAll(path)), (QList<QByteArray>{HeaderBytes(game), lines.at(0),
+                                                           lines.at(1), Cards().at(2).bytes}));
 
     // And as card 1 it can be removed.
     WriteAll(path, original);
@@ -224,13 +251,16 @@ TEST_F(CardFileTest, OtherLinesAreCopiedByteForByteWithCrLfLineEnds)
     ASSERT_EQ(lines.size(), 7);
 
     QList<QString> texts;
-    ASSERT_EQ(kv::ReadCardLines(path, [&](const kv::CardFileLine& line) {
-        EXPECT_EQ(line.bytes, lines.at(line.number - 1));
-        texts.append(line.text);
-        return true;
-    }), QString());
+    ASSERT_EQ(kv::ReadCardLines(path,
+                                [&](const kv::CardFileLine& line) {
+                                    EXPECT_EQ(line.bytes, lines.at(line.number - 1));
+                                    texts.append(line.text);
+                                    return true;
+                                }),
+              QString());
     ASSERT_EQ(texts.size(), 6);
-    EXPECT_EQ(texts.at(2), QStringLiteral("\"x ") + QChar(QChar::ReplacementCharacter) + QStringLiteral("\"bad\",\"友人\",\"2024/01/01 09:00\""));
+    EXPECT_EQ(texts.at(2), QStringLiteral("\"x ") + QChar(QChar::ReplacementCharacter) +
+                               QStringLiteral("\"bad\",\"友人\",\"2024/01/01 09:00\""));
 
     EXPECT_EQ(Add(QStringLiteral("b")), 6);
     QList<QByteArray> expected = lines;
@@ -258,20 +288,26 @@ TEST_F(CardFileTest, LargeFileReadsEveryLineAsItsOwnBytesDecode)
     int count = 0;
     while (bytes.size() < 3 * 1024 * 1024) {
         ++count;
-        bytes += Cp932(QStringLiteral("\"棋譜%1\",\"友人\",\"%2\"").arg(count).arg(QString(count % 97, QChar(0x5C40))));
+        bytes += Cp932(QStringLiteral("\"棋譜%1\",\"友人\",\"%2\"")
+                           .arg(count)
+                           .arg(QString(count % 97, QChar(0x5C40))));
         if (count % 5 == 0) bytes += "\x81";
         bytes += count % 3 == 0 ? "\n" : "\r\n";
     }
     WriteAll(path, bytes);
     int seen = 0;
     kv::CardFileEncoding encoding = kv::CardFileEncoding::Utf8;
-    ASSERT_EQ(kv::ReadCardLines(path, [&](const kv::CardFileLine& line) {
-        ++seen;
-        EXPECT_EQ(line.number, seen + 1);
-        EXPECT_FALSE(line.bytes.endsWith('\r'));
-        EXPECT_EQ(line.text, kv::DecodeCp932(line.bytes)) << line.number;
-        return !HasFailure();
-    }, &encoding), QString());
+    ASSERT_EQ(kv::ReadCardLines(
+                  path,
+                  [&](const kv::CardFileLine& line) {
+                      ++seen;
+                      EXPECT_EQ(line.number, seen + 1);
+                      EXPECT_FALSE(line.bytes.endsWith('\r'));
+                      EXPECT_EQ(line.text, kv::DecodeCp932(line.bytes)) << line.number;
+                      return !HasFailure();
+                  },
+                  &encoding),
+              QString());
     EXPECT_EQ(seen, count);
     EXPECT_EQ(encoding, kv::CardFileEncoding::Cp932);
 }

@@ -18,7 +18,8 @@ RewriteRequest AddRequest()
 }
 
 // Every operation on the path fails with a message naming it.
-void ExpectEveryOperationNamesThePath(const QString& path, kv::GameType game, const QString& backups)
+void ExpectEveryOperationNamesThePath(const QString& path, kv::GameType game,
+                                      const QString& backups)
 {
     const QString read = kv::ReadCardLines(path, [](const kv::CardFileLine&) { return true; });
     EXPECT_TRUE(read.contains(path)) << read.toStdString();
@@ -71,7 +72,9 @@ TEST_F(CardFileTest, FileThatCannotBeWrittenIsNamedAndKeepsItsContent)
     EXPECT_FALSE(rewrite.ok);
     EXPECT_TRUE(rewrite.error.contains(target)) << rewrite.error.toStdString();
     EXPECT_EQ(ReadAll(target), before);
-    if (!root) QFile::setPermissions(QFileInfo(target).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!root)
+        QFile::setPermissions(QFileInfo(target).path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(CardFileTest, MissingBackupFolderIsNamedAndTheDataFileKept)
@@ -80,7 +83,8 @@ TEST_F(CardFileTest, MissingBackupFolderIsNamedAndTheDataFileKept)
     const QByteArray before = ReadAll(path);
     const QString backups = dir.filePath(QStringLiteral("no-bak"));
     const QString message = kv::PrepareDataFile(path, game, backups, QDate(2024, 5, 6));
-    EXPECT_TRUE(message.contains(backups + QStringLiteral("/KVSYOGI6.csv"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(backups + QStringLiteral("/KVSYOGI6.csv")))
+        << message.toStdString();
     EXPECT_EQ(ReadAll(path), before);
 }
 

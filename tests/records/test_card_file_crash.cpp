@@ -72,7 +72,8 @@ bool WaitForLines(QProcess& loop, int count)
 QString FastTemporaryTemplate()
 {
     const QFileInfo shm(QStringLiteral("/dev/shm"));
-    return shm.isDir() && shm.isWritable() ? QStringLiteral("/dev/shm/kvgame-crash-XXXXXX") : QString();
+    return shm.isDir() && shm.isWritable() ? QStringLiteral("/dev/shm/kvgame-crash-XXXXXX")
+                                           : QString();
 }
 
 TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
@@ -107,7 +108,8 @@ TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     }
     WriteAll(path, before);
     ASSERT_GT(rewriteMicroseconds, 0);
-    std::printf("one rewrite of %d cards: %lld us\n", kCards, static_cast<long long>(rewriteMicroseconds));
+    std::printf("one rewrite of %d cards: %lld us\n", kCards,
+                static_cast<long long>(rewriteMicroseconds));
 
     QRandomGenerator random(20240506);
     int seenBefore = 0;
@@ -131,7 +133,8 @@ TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         } else if (now == after) {
             ++seenAfter;
         } else {
-            ADD_FAILURE() << "kill " << kill << ": the file is neither state (" << now.size() << " bytes)";
+            ADD_FAILURE() << "kill " << kill << ": the file is neither state (" << now.size()
+                          << " bytes)";
         }
         // At most the killed writer's own temporary file: the next writer removes it.
         const QStringList left = Leftovers(dir.path());
@@ -158,7 +161,8 @@ TEST_F(CardFileTest, AnUpdateThatDoesNotFitLeavesTheFileAsItWas)
     kv::RewriteRequest update;
     update.removeLine = cards.at(150).number;
     update.expectedBytes = cards.at(150).bytes;
-    kv::CardControls changed = CardOf(QStringLiteral("改めた棋譜"), QStringLiteral("2024/01/01 10:00"));
+    kv::CardControls changed =
+        CardOf(QStringLiteral("改めた棋譜"), QStringLiteral("2024/01/01 10:00"));
     update.insert = InsertionOf(changed);
 
     const pid_t child = ::fork();
@@ -169,12 +173,14 @@ TEST_F(CardFileTest, AnUpdateThatDoesNotFitLeavesTheFileAsItWas)
         const rlimit limit{bytes, bytes};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const kv::RewriteResult result = kv::RewriteCardFile(path, game, update);
-        const bool told = !result.ok && result.error.contains(path) && result.error.contains(QStringLiteral("上限"));
+        const bool told = !result.ok && result.error.contains(path) &&
+                          result.error.contains(QStringLiteral("上限"));
         ::_exit(told ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the update was not refused with the reason";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the update was not refused with the reason";
     EXPECT_EQ(ReadAll(path), stored);
     EXPECT_TRUE(Leftovers(dir.path()).isEmpty());
 }

@@ -28,7 +28,8 @@ TEST_F(CardFileTest, FileInUtf8StaysUtf8AndKeepsItsByteOrderMark)
         EXPECT_EQ(before.last().title, QStringLiteral("棋譜")) << c.fixture;
 
         // A character CP932 lacks is fine here.
-        const kv::CardControls card = CardOf(QStringLiteral("囲碁 바둑"), QStringLiteral("2024/02/02 10:00"));
+        const kv::CardControls card =
+            CardOf(QStringLiteral("囲碁 바둑"), QStringLiteral("2024/02/02 10:00"));
         RewriteRequest request;
         request.insert = InsertionOf(card);
         const kv::RewriteResult result = kv::RewriteCardFile(path, game, request);
@@ -39,10 +40,12 @@ TEST_F(CardFileTest, FileInUtf8StaysUtf8AndKeepsItsByteOrderMark)
         EXPECT_TRUE(after.startsWith(header + "\r\n")) << c.fixture;
         const QList<QByteArray> lines = CrLfLines(after.mid(header.size() + 2));
         ASSERT_EQ(lines.size(), before.size() + 1) << c.fixture;
-        EXPECT_EQ(lines.at(result.insertedNumber - 2), kv::CardLineText(card, {}).toUtf8()) << c.fixture;
+        EXPECT_EQ(lines.at(result.insertedNumber - 2), kv::CardLineText(card, {}).toUtf8())
+            << c.fixture;
         QList<QByteArray> kept = lines;
         kept.removeAt(result.insertedNumber - 2);
-        for (qsizetype i = 0; i < before.size(); ++i) EXPECT_EQ(kept.at(i), before.at(i).bytes) << c.fixture;
+        for (qsizetype i = 0; i < before.size(); ++i)
+            EXPECT_EQ(kept.at(i), before.at(i).bytes) << c.fixture;
 
         EXPECT_EQ(Cards(&encoding).at(result.insertedNumber - 2).title, card.title);
         EXPECT_EQ(encoding, c.encoding) << c.fixture;
@@ -61,14 +64,20 @@ TEST(DetectCardFileEncoding, ReadsUtf8OnlyWhenMarkedOrValidUtf8AndNotCp932)
         {"ASCII", "\"a\",\"b\"\r\n", CardFileEncoding::Cp932},
         {"CP932", Cp932(QStringLiteral("題名,分類\r\n\"将棋\"")), CardFileEncoding::Cp932},
         {"UTF-8", QStringLiteral("題名,分類\r\n\"将棋\"").toUtf8(), CardFileEncoding::Utf8},
-        {"mark", "\xEF\xBB\xBF" "abc", CardFileEncoding::Utf8WithBom},
-        {"mark before bytes that are no UTF-8", "\xEF\xBB\xBF\x82\xA0", CardFileEncoding::Cp932WithBom},
+        {"mark",
+         "\xEF\xBB\xBF"
+         "abc",
+         CardFileEncoding::Utf8WithBom},
+        {"mark before bytes that are no UTF-8", "\xEF\xBB\xBF\x82\xA0",
+         CardFileEncoding::Cp932WithBom},
         {"UTF-8 that is also CP932", QStringLiteral("題名").toUtf8(), CardFileEncoding::Cp932},
         {"overlong UTF-8", "\xC0\xAF", CardFileEncoding::Cp932},
         {"UTF-8 surrogate", "\xED\xA0\x80", CardFileEncoding::Cp932},
-        {"UTF-8 cut short at the end", QStringLiteral("題名").toUtf8().chopped(1), CardFileEncoding::Cp932},
+        {"UTF-8 cut short at the end", QStringLiteral("題名").toUtf8().chopped(1),
+         CardFileEncoding::Cp932},
     };
-    for (const Case& c : cases) EXPECT_EQ(kv::DetectCardFileEncoding(c.bytes), c.encoding) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(kv::DetectCardFileEncoding(c.bytes), c.encoding) << c.name;
 }
 
 TEST_F(CardFileTest, CardWithACharacterCp932CannotHoldIsRefusedAndNothingIsWritten)

@@ -16,10 +16,7 @@ QString Quoted(const QStringList& fields)
     return u'"' + fields.join(QStringLiteral("\",\"")) + u'"';
 }
 
-QStringList EmptyFields(int count)
-{
-    return QStringList(count, QString());
-}
+QStringList EmptyFields(int count) { return QStringList(count, QString()); }
 
 CardControls Titled(const QString& title)
 {
@@ -45,9 +42,15 @@ TEST(CardLineText, WritesEighteenQuotedFieldsWithFlagDigitsAndEncodedCommentary)
     card.yobi = {QStringLiteral("一行目\r\n二行目\r\n\r\n"), QStringLiteral("pic.png"), QString()};
     card.biko[8] = QStringLiteral("盤面");
 
-    QStringList expected = {QStringLiteral("対局"), QStringLiteral("友人"), QStringLiteral("2024/05/06 07:08"),
-                            QStringLiteral("1|1|0|1|0|0|1|"), QStringLiteral("5"), QStringLiteral("2"),
-                            QStringLiteral("一行目\\n二行目\\n"), QStringLiteral("pic.png"), QString()};
+    QStringList expected = {QStringLiteral("対局"),
+                            QStringLiteral("友人"),
+                            QStringLiteral("2024/05/06 07:08"),
+                            QStringLiteral("1|1|0|1|0|0|1|"),
+                            QStringLiteral("5"),
+                            QStringLiteral("2"),
+                            QStringLiteral("一行目\\n二行目\\n"),
+                            QStringLiteral("pic.png"),
+                            QString()};
     expected += EmptyFields(8);
     expected += QStringLiteral("盤面");
     EXPECT_EQ(kv::CardLineText(card, {}), Quoted(expected));
@@ -55,8 +58,13 @@ TEST(CardLineText, WritesEighteenQuotedFieldsWithFlagDigitsAndEncodedCommentary)
 
 TEST(CardLineText, ClearedCardHasOnlyAttentionSetAndAnEmptyCommentaryMark)
 {
-    QStringList expected = {QString(), QString(), QString(), QStringLiteral("0|1|0|0|0|0|0|"),
-                            QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("\\n")};
+    QStringList expected = {QString(),
+                            QString(),
+                            QString(),
+                            QStringLiteral("0|1|0|0|0|0|0|"),
+                            QStringLiteral("3"),
+                            QStringLiteral("0"),
+                            QStringLiteral("\\n")};
     expected += EmptyFields(11);
     EXPECT_EQ(kv::CardLineText(kv::ClearedCard(), {}), Quoted(expected));
 }
@@ -76,22 +84,24 @@ TEST_P(SingleLineFieldTest, IsStoredOnOneLineAndReadsBack)
 {
     CardControls card = Titled(GetParam().written);
     const QString line = kv::CardLineText(card, {});
-    EXPECT_TRUE(line.startsWith(u'"' + GetParam().stored + QStringLiteral("\",\""))) << line.toStdString();
+    EXPECT_TRUE(line.startsWith(u'"' + GetParam().stored + QStringLiteral("\",\"")))
+        << line.toStdString();
     EXPECT_FALSE(line.contains(u'\r') || line.contains(u'\n'));
     EXPECT_EQ(Reloaded(card).card.title, GetParam().reloaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SingleLineFieldTest,
-    testing::Values(
-        TextCase{"quote doubled", QStringLiteral("a\"b\"\"c\""), QStringLiteral("a\"\"b\"\"\"\"c\"\""),
-                 QStringLiteral("a\"b\"\"c\"")},
-        TextCase{"quotes and commas", QStringLiteral("\",\""), QStringLiteral("\"\",\"\""), QStringLiteral("\",\"")},
-        TextCase{"line breaks become blanks", QStringLiteral("a\r\nb\nc\rd"), QStringLiteral("a b c d"),
-                 QStringLiteral("a b c d")},
-        TextCase{"tab kept inside quotes", QStringLiteral("a\tb"), QStringLiteral("a\tb"), QStringLiteral("a\tb")},
-        TextCase{"blanks around are trimmed on loading", QStringLiteral(" 棋譜 "), QStringLiteral(" 棋譜 "),
-                 QStringLiteral("棋譜")}));
+    testing::Values(TextCase{"quote doubled", QStringLiteral("a\"b\"\"c\""),
+                             QStringLiteral("a\"\"b\"\"\"\"c\"\""), QStringLiteral("a\"b\"\"c\"")},
+                    TextCase{"quotes and commas", QStringLiteral("\",\""),
+                             QStringLiteral("\"\",\"\""), QStringLiteral("\",\"")},
+                    TextCase{"line breaks become blanks", QStringLiteral("a\r\nb\nc\rd"),
+                             QStringLiteral("a b c d"), QStringLiteral("a b c d")},
+                    TextCase{"tab kept inside quotes", QStringLiteral("a\tb"),
+                             QStringLiteral("a\tb"), QStringLiteral("a\tb")},
+                    TextCase{"blanks around are trimmed on loading", QStringLiteral(" 棋譜 "),
+                             QStringLiteral(" 棋譜 "), QStringLiteral("棋譜")}));
 
 class CommentaryTest : public testing::TestWithParam<TextCase> {};
 
@@ -106,16 +116,16 @@ TEST_P(CommentaryTest, IsEncodedWithLineBreakMarks)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CommentaryTest,
-    testing::Values(
-        TextCase{"two lines and two empty ones", QStringLiteral("一\r\n二\r\n\r\n"), QStringLiteral("一\\n二\\n"),
-                 QStringLiteral("一\r\n二\r\n")},
-        TextCase{"empty", QString(), QStringLiteral("\\n"), QStringLiteral("\r\n")},
-        TextCase{"lone LF and lone CR count as line breaks", QStringLiteral("a\nb\rc\r\n\n"),
-                 QStringLiteral("a\\nb\\nc\\n"), QStringLiteral("a\r\nb\r\nc\r\n")},
-        TextCase{"CR CR LF is two line breaks", QStringLiteral("a\r\r\nb"), QStringLiteral("a\\n\\nb\\n"),
-                 QStringLiteral("a\r\n\r\nb\r\n")},
-        TextCase{"quote doubled", QStringLiteral("「\"」"), QStringLiteral("「\"」\\n"),
-                 QStringLiteral("「\"」\r\n")}));
+    testing::Values(TextCase{"two lines and two empty ones", QStringLiteral("一\r\n二\r\n\r\n"),
+                             QStringLiteral("一\\n二\\n"), QStringLiteral("一\r\n二\r\n")},
+                    TextCase{"empty", QString(), QStringLiteral("\\n"), QStringLiteral("\r\n")},
+                    TextCase{"lone LF and lone CR count as line breaks",
+                             QStringLiteral("a\nb\rc\r\n\n"), QStringLiteral("a\\nb\\nc\\n"),
+                             QStringLiteral("a\r\nb\r\nc\r\n")},
+                    TextCase{"CR CR LF is two line breaks", QStringLiteral("a\r\r\nb"),
+                             QStringLiteral("a\\n\\nb\\n"), QStringLiteral("a\r\n\r\nb\r\n")},
+                    TextCase{"quote doubled", QStringLiteral("「\"」"), QStringLiteral("「\"」\\n"),
+                             QStringLiteral("「\"」\r\n")}));
 
 TEST(CardLineText, EveryFieldRoundTripsThroughTheSplitter)
 {
@@ -128,9 +138,12 @@ TEST(CardLineText, EveryFieldRoundTripsThroughTheSplitter)
     card.etc = {1, 0, 1, 0, 1};
     card.importance = 0;
     card.level = 5;
-    card.yobi = {QStringLiteral("解説の\"一行\"\r\n二行目,\t\r\n"), QStringLiteral("a,b.png"), QStringLiteral("\"")};
-    for (int i = 0; i < kv::kGameFieldCount; ++i) card.biko[static_cast<size_t>(i)] = QStringLiteral("備考%1,\"").arg(i);
-    const QStringList further = {QStringLiteral(" 19 "), QStringLiteral(""), QStringLiteral("\"21\"")};
+    card.yobi = {QStringLiteral("解説の\"一行\"\r\n二行目,\t\r\n"), QStringLiteral("a,b.png"),
+                 QStringLiteral("\"")};
+    for (int i = 0; i < kv::kGameFieldCount; ++i)
+        card.biko[static_cast<size_t>(i)] = QStringLiteral("備考%1,\"").arg(i);
+    const QStringList further = {QStringLiteral(" 19 "), QStringLiteral(""),
+                                 QStringLiteral("\"21\"")};
 
     const kv::LoadedCard loaded = Reloaded(card, further);
     EXPECT_EQ(loaded.card, card);
@@ -141,12 +154,15 @@ TEST(CardLineText, FurtherFieldsAreWrittenUpToTheLastNonEmptyOne)
 {
     const QString eighteen = Quoted(EmptyFields(18));
     // A line of 20 fields keeps fields 19 and 20.
-    const kv::LoadedCard twenty = kv::CardFromFields(kv::SplitCardLine(eighteen + QStringLiteral(",\"a\",\"b\"")));
+    const kv::LoadedCard twenty =
+        kv::CardFromFields(kv::SplitCardLine(eighteen + QStringLiteral(",\"a\",\"b\"")));
     EXPECT_EQ(twenty.furtherFields, (QStringList{"a", "b"}));
-    EXPECT_TRUE(kv::CardLineText(twenty.card, twenty.furtherFields).endsWith(QStringLiteral(",\"a\",\"b\"")));
+    EXPECT_TRUE(kv::CardLineText(twenty.card, twenty.furtherFields)
+                    .endsWith(QStringLiteral(",\"a\",\"b\"")));
 
     // Field 20 empty: only 19 is written back.
-    const kv::LoadedCard emptyTwenty = kv::CardFromFields(kv::SplitCardLine(eighteen + QStringLiteral(",\"a\",\"\"")));
+    const kv::LoadedCard emptyTwenty =
+        kv::CardFromFields(kv::SplitCardLine(eighteen + QStringLiteral(",\"a\",\"\"")));
     EXPECT_EQ(emptyTwenty.furtherFields, (QStringList{"a", ""}));
     const QString written = kv::CardLineText(emptyTwenty.card, emptyTwenty.furtherFields);
     EXPECT_EQ(kv::SplitCardLine(written).size(), 19);
@@ -178,25 +194,65 @@ TEST_P(CardFromFieldsTest, ReadsFlagsAndListPositions)
     EXPECT_EQ(card.level, GetParam().level);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, CardFromFieldsTest,
-    testing::Values(
-        FieldsCase{"all seven flags", QStringLiteral("t,c,d,1|0|1|0|0|1|1|,4,1"), 1, 0, {1, 0, 0, 1, 1}, 4, 1},
-        FieldsCase{"flags read at positions 1, 3, 5 .. 13", QStringLiteral("t,c,d,1x0y1z0w0v1u1,2,2"), 1, 0,
-                   {1, 0, 0, 1, 1}, 2, 2},
-        FieldsCase{"short flags: missing digits are 0", QStringLiteral("t,c,d,0|1|1,5,0"), 0, 1, {1, 0, 0, 0, 0}, 5, 0},
-        FieldsCase{"flag that is no digit is 0", QStringLiteral("t,c,d,a|b|c|,3,3"), 0, 0, {0, 0, 0, 0, 0}, 3, 3},
-        FieldsCase{"positions outside 0..5 keep the defaults", QStringLiteral("t,c,d,,6,-1"), 0, 0,
-                   {0, 0, 0, 0, 0}, 3, 0},
-        FieldsCase{"positions are numeric values of the trimmed text", QStringLiteral("t,c,d,,\" 2x\",\"1.6\""), 0, 0,
-                   {0, 0, 0, 0, 0}, 2, 2},
-        FieldsCase{"title only: every flag and position 0", QStringLiteral("t"), 0, 0, {0, 0, 0, 0, 0}, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Lines, CardFromFieldsTest,
+                         testing::Values(FieldsCase{"all seven flags",
+                                                    QStringLiteral("t,c,d,1|0|1|0|0|1|1|,4,1"),
+                                                    1,
+                                                    0,
+                                                    {1, 0, 0, 1, 1},
+                                                    4,
+                                                    1},
+                                         FieldsCase{"flags read at positions 1, 3, 5 .. 13",
+                                                    QStringLiteral("t,c,d,1x0y1z0w0v1u1,2,2"),
+                                                    1,
+                                                    0,
+                                                    {1, 0, 0, 1, 1},
+                                                    2,
+                                                    2},
+                                         FieldsCase{"short flags: missing digits are 0",
+                                                    QStringLiteral("t,c,d,0|1|1,5,0"),
+                                                    0,
+                                                    1,
+                                                    {1, 0, 0, 0, 0},
+                                                    5,
+                                                    0},
+                                         FieldsCase{"flag that is no digit is 0",
+                                                    QStringLiteral("t,c,d,a|b|c|,3,3"),
+                                                    0,
+                                                    0,
+                                                    {0, 0, 0, 0, 0},
+                                                    3,
+                                                    3},
+                                         FieldsCase{"positions outside 0..5 keep the defaults",
+                                                    QStringLiteral("t,c,d,,6,-1"),
+                                                    0,
+                                                    0,
+                                                    {0, 0, 0, 0, 0},
+                                                    3,
+                                                    0},
+                                         FieldsCase{
+                                             "positions are numeric values of the trimmed text",
+                                             QStringLiteral("t,c,d,,\" 2x\",\"1.6\""),
+                                             0,
+                                             0,
+                                             {0, 0, 0, 0, 0},
+                                             2,
+                                             2},
+                                         FieldsCase{"title only: every flag and position 0",
+                                                    QStringLiteral("t"),
+                                                    0,
+                                                    0,
+                                                    {0, 0, 0, 0, 0},
+                                                    0,
+                                                    0}));
 
 TEST(CardFromFields, TrimsTheTextsAndKeepsFurtherFieldsAsRead)
 {
-    QStringList fields = {" 題名 ", " 分類 ", " 日時 ", "0|1|", "3", "0", " a\\n\\n ", " p ", " q "};
+    QStringList fields = {" 題名 ", " 分類 ",    " 日時 ", "0|1|", "3",
+                          "0",      " a\\n\\n ", " p ",    " q "};
     for (int i = 0; i < kv::kGameFieldCount; ++i) fields << QStringLiteral(" b%1 ").arg(i);
-    fields << " f19 " << "";
+    fields << " f19 "
+           << "";
     const kv::LoadedCard loaded = kv::CardFromFields(fields);
     EXPECT_EQ(loaded.card.title, QStringLiteral("題名"));
     EXPECT_EQ(loaded.card.category, QStringLiteral("分類"));
@@ -210,13 +266,16 @@ TEST(CardFromFields, TrimsTheTextsAndKeepsFurtherFieldsAsRead)
 
 TEST(CardSortKey, IsTitleAndDateEachTrimmedAndPaddedOrCutToTwentyCharacters)
 {
-    const QByteArray key = kv::CardSortKey(QStringLiteral("  abc  "), QStringLiteral(" 2024/01/02 "));
+    const QByteArray key =
+        kv::CardSortKey(QStringLiteral("  abc  "), QStringLiteral(" 2024/01/02 "));
     EXPECT_EQ(key, QByteArray("abc                 2024/01/02          "));
 
     // Full-width characters count as one character each and are compared as CP932.
     const QString full = QString(25, QChar(0x5C40));  // 局
     const QByteArray cut = kv::CardSortKey(full, QStringLiteral("d"));
-    EXPECT_EQ(cut, kv::EncodeCp932(QString(20, QChar(0x5C40)) + QStringLiteral("d") + QString(19, u' ')).bytes);
+    EXPECT_EQ(cut,
+              kv::EncodeCp932(QString(20, QChar(0x5C40)) + QStringLiteral("d") + QString(19, u' '))
+                  .bytes);
 
     // A character CP932 cannot hold counts as "?".
     EXPECT_EQ(kv::CardSortKey(QStringLiteral("a한b"), QString()).left(3), QByteArray("a?b"));
@@ -225,11 +284,14 @@ TEST(CardSortKey, IsTitleAndDateEachTrimmedAndPaddedOrCutToTwentyCharacters)
 TEST(CardSortKey, OrdersTitlesThatAgreeInTwentyCharactersByDate)
 {
     const QString common = QStringLiteral("12345678901234567890");
-    const QByteArray early = kv::CardSortKey(common + QStringLiteral("zzz"), QStringLiteral("2023/12/31 23:59"));
-    const QByteArray late = kv::CardSortKey(common + QStringLiteral("aaa"), QStringLiteral("2024/01/01 00:00"));
+    const QByteArray early =
+        kv::CardSortKey(common + QStringLiteral("zzz"), QStringLiteral("2023/12/31 23:59"));
+    const QByteArray late =
+        kv::CardSortKey(common + QStringLiteral("aaa"), QStringLiteral("2024/01/01 00:00"));
     EXPECT_GT(late, early);
     // Bytes compare unsigned: a double-byte character sorts after ASCII.
-    EXPECT_GT(kv::CardSortKey(QStringLiteral("あ"), QString()), kv::CardSortKey(QStringLiteral("z"), QString()));
+    EXPECT_GT(kv::CardSortKey(QStringLiteral("あ"), QString()),
+              kv::CardSortKey(QStringLiteral("z"), QString()));
 }
 
 }  // namespace

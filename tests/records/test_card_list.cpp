@@ -1,8 +1,8 @@
 // The card list: the filter's four kinds of entry, the window title, the selection of
 // the loaded card, and the list's keys.
 
-#include "records/card_list.h"
 #include "records/card.h"
+#include "records/card_list.h"
 #include "support/record_store_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +19,20 @@ protected:
     void SetUp() override
     {
         RecordStoreTest::SetUp();
-        SetGroups({QStringLiteral("実践,友人,師匠"), QStringLiteral("詰め将棋,詰め３手"), QStringLiteral(",無題")});
+        SetGroups({QStringLiteral("実践,友人,師匠"), QStringLiteral("詰め将棋,詰め３手"),
+                   QStringLiteral(",無題")});
         WriteCards({
-            CardLine(QStringLiteral("2"), QStringLiteral("友人")),                                  // 注目
+            CardLine(QStringLiteral("2"), QStringLiteral("友人")),  // 注目
             CardLine(QStringLiteral("3"), QStringLiteral(" 師匠 "), QString(), kOff),
             CardLine(QStringLiteral("4"), QStringLiteral("実践"), QString(), kOff),
-            CardLine(QStringLiteral("5"), QStringLiteral("人"), QString(), kOff),                   // end of 友人
-            CardLine(QStringLiteral("6"), QStringLiteral("手作り"), QString(), kOff),               // in no group
-            CardLine(QStringLiteral("7"), QString(), QString(), kOff),                              // in every group
-            CardLine(QStringLiteral("8"), QStringLiteral("無題"), QString(), kOff),                 // untitled group
-            CardLine(QStringLiteral("9"), QStringLiteral("詰め３手")),                              // 注目
-            QStringLiteral("\"10\",\"友人\",\"2024\""),                                              // three fields
+            CardLine(QStringLiteral("5"), QStringLiteral("人"), QString(), kOff),  // end of 友人
+            CardLine(QStringLiteral("6"), QStringLiteral("手作り"), QString(),
+                     kOff),                                             // in no group
+            CardLine(QStringLiteral("7"), QString(), QString(), kOff),  // in every group
+            CardLine(QStringLiteral("8"), QStringLiteral("無題"), QString(),
+                     kOff),                                             // untitled group
+            CardLine(QStringLiteral("9"), QStringLiteral("詰め３手")),  // 注目
+            QStringLiteral("\"10\",\"友人\",\"2024\""),                 // three fields
             CardLine(QStringLiteral("11"), QStringLiteral("その他"), QString(), kOff),
         });
         Open();
@@ -82,7 +85,8 @@ TEST_F(CardListTest, TheMembershipTestIsAPlainSubstringTest)
 
 TEST_F(CardListTest, EntriesKeepTheRawTitleAndTheLoadedCardIsSelected)
 {
-    WriteCards({CardLine(QStringLiteral(" b "), QStringLiteral("友人")), CardLine(QStringLiteral("a"), QStringLiteral("友人"))});
+    WriteCards({CardLine(QStringLiteral(" b "), QStringLiteral("友人")),
+                CardLine(QStringLiteral("a"), QStringLiteral("友人"))});
     state.cardNumber = 3;
     ASSERT_TRUE(kv::FillCardList(state, ui));
     EXPECT_EQ(state.windowTitle, QStringLiteral("将棋 - KVSYOGI.csv"));
@@ -100,7 +104,8 @@ TEST_F(CardListTest, AFileThatCannotBeReadIsNamedAndListsNothing)
     state.dataFilePath = dir.filePath(QStringLiteral("bak"));
     EXPECT_FALSE(kv::FillCardList(state, ui));
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown.at(0).message.contains(state.dataFilePath)) << dialogs.shown.at(0).message.toStdString();
+    EXPECT_TRUE(dialogs.shown.at(0).message.contains(state.dataFilePath))
+        << dialogs.shown.at(0).message.toStdString();
     EXPECT_TRUE(state.listEntries.isEmpty());
     EXPECT_EQ(state.windowTitle, QStringLiteral("将棋 - bak"));
 }
@@ -120,7 +125,8 @@ TEST(LeadingFields, AgreeWithTheFullSplit)
     };
     for (const QString& line : lines) {
         for (qsizetype count : {1, 2, 4}) {
-            EXPECT_EQ(kv::SplitLeadingFields(line, count), kv::SplitCardLine(line).mid(0, count)) << line.toStdString();
+            EXPECT_EQ(kv::SplitLeadingFields(line, count), kv::SplitCardLine(line).mid(0, count))
+                << line.toStdString();
         }
     }
 }
@@ -141,15 +147,15 @@ TEST(GroupJump, RunsOfTheSecondCharacter)
         bool forward;
         int target;
     } cases[] = {
-        {0, true, 2}, {1, true, 2}, {2, true, 4}, {4, true, 5},
-        {5, true, 5},    // the last entry keeps the selection
-        {5, false, 4}, {3, false, 1}, {2, false, 1},
-        {1, false, 1},   // the first run has nothing before it
-        {0, false, 0},
-        {-1, false, -1},
+        {0, true, 2},  {1, true, 2},    {2, true, 4},
+        {4, true, 5},  {5, true, 5},  // the last entry keeps the selection
+        {5, false, 4}, {3, false, 1},   {2, false, 1},
+        {1, false, 1},  // the first run has nothing before it
+        {0, false, 0}, {-1, false, -1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(kv::GroupJumpTarget(e, c.selected, c.forward), c.target) << c.selected << c.forward;
+        EXPECT_EQ(kv::GroupJumpTarget(e, c.selected, c.forward), c.target)
+            << c.selected << c.forward;
     }
 }
 

@@ -1,7 +1,7 @@
 // The search command: passes of the search dialog over the data file.
 
-#include "records/card_list.h"
 #include "records/card_actions.h"
+#include "records/card_list.h"
 #include "support/record_store_fixture.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,8 @@ protected:
         RecordStoreTest::SetUp();
         WriteCards({
             CardLine(QStringLiteral("c"), QStringLiteral("友人")),
-            CardLine(QStringLiteral("b"), QStringLiteral("師匠"), QString(), kOff, {QString(), QStringLiteral("xABCx")}),
+            CardLine(QStringLiteral("b"), QStringLiteral("師匠"), QString(), kOff,
+                     {QString(), QStringLiteral("xABCx")}),
             CardLine(QStringLiteral("a"), QStringLiteral("友人"), QString(), kOff),
         });
         Open();
@@ -38,7 +39,8 @@ TEST_F(CardSearchTest, AnEmptyTextWalksEveryCardThenTheSearchEnds)
     kv::SearchCards(state, ui);
 
     EXPECT_EQ(shownAtDialog, (QList<int>{-1, 2, 3, 4}));
-    EXPECT_EQ(dialogs.searchTextsOffered, (QStringList{QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(dialogs.searchTextsOffered,
+              (QStringList{QString(), QString(), QString(), QString()}));
     EXPECT_EQ(dialogs.shown, (QList<RecordedMessage>{kEnd}));
     EXPECT_EQ(state.cardNumber, 4);  // the last hit stays shown
     EXPECT_EQ(view.log.count(QStringLiteral("focus")), 3);
@@ -85,7 +87,8 @@ TEST_F(CardSearchTest, NoHitTellsTheSearchEndedAndChangesNothing)
 TEST_F(CardSearchTest, AHitOnALineAddedSinceTheListWasFilledIsListedAgain)
 {
     ChooseFilter(state, kv::kFilterAllIndex, ui);
-    WriteCards({CardLine(QStringLiteral("d"), QStringLiteral("友人"), QString(), kOff, {QStringLiteral("new")}),
+    WriteCards({CardLine(QStringLiteral("d"), QStringLiteral("友人"), QString(), kOff,
+                         {QStringLiteral("new")}),
                 CardLine(QStringLiteral("c"), QStringLiteral("友人"))});
     dialogs.searchAnswers = {{0, QStringLiteral("NEW")}};
     kv::SearchCards(state, ui);

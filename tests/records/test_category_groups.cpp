@@ -56,16 +56,18 @@ TEST_F(CategoryGroupsTest, ShogiFirstStartWritesDefaultsAndListsThem)
 {
     EXPECT_TRUE(Load(GameType::Shogi));
 
-    EXPECT_EQ(IniText(), QStringLiteral("[KVSYOGI]\r\n"
-                                        "BUNRUI1=実践,友人,師匠\r\n"
-                                        "BUNRUI2=詰め将棋,詰め３手,詰め５手,詰め７手,詰め９手以上,詰め難問\r\n"
-                                        "BUNRUI3=棋力判定問題,棋力判定問題\r\n"
-                                        "BUNRUI4=プロ棋戦,プロ棋戦\r\n"));
-    const QStringList filter{"注目", "全て", "実践", " 友人", " 師匠", "詰め将棋", " 詰め３手",
-                             " 詰め５手", " 詰め７手", " 詰め９手以上", " 詰め難問", "棋力判定問題",
-                             " 棋力判定問題", "プロ棋戦", " プロ棋戦", "その他"};
+    EXPECT_EQ(IniText(),
+              QStringLiteral("[KVSYOGI]\r\n"
+                             "BUNRUI1=実践,友人,師匠\r\n"
+                             "BUNRUI2=詰め将棋,詰め３手,詰め５手,詰め７手,詰め９手以上,詰め難問\r\n"
+                             "BUNRUI3=棋力判定問題,棋力判定問題\r\n"
+                             "BUNRUI4=プロ棋戦,プロ棋戦\r\n"));
+    const QStringList filter{"注目",          "全て",          "実践",      " 友人",
+                             " 師匠",         "詰め将棋",      " 詰め３手", " 詰め５手",
+                             " 詰め７手",     " 詰め９手以上", " 詰め難問", "棋力判定問題",
+                             " 棋力判定問題", "プロ棋戦",      " プロ棋戦", "その他"};
     EXPECT_EQ(state.filterEntries, filter);
-    const QStringList categories{"友人", "師匠", "詰め３手", "詰め５手", "詰め７手",
+    const QStringList categories{"友人",         "師匠",     "詰め３手",     "詰め５手", "詰め７手",
                                  "詰め９手以上", "詰め難問", "棋力判定問題", "プロ棋戦"};
     EXPECT_EQ(state.categoryEntries, categories);
     EXPECT_EQ(state.filterIndex, 0);
@@ -84,9 +86,10 @@ TEST_F(CategoryGroupsTest, GoWritesAnEmptyFourthGroupAndListsNoGroupForIt)
     WriteIni(QStringLiteral("[kvgame]\nVERSION=" KV_PROGRAM_VERSION "\n[KVIGO]\nFILE=igo.txt\n"));
     EXPECT_TRUE(Load(GameType::Go));
 
-    EXPECT_TRUE(IniText().endsWith(QStringLiteral("FILE=igo.txt\r\nBUNRUI1=実践,友人,師匠\r\n"
-                                                  "BUNRUI2=詰碁,詰碁,布石,手筋,死活,置碁,定石,中盤\r\n"
-                                                  "BUNRUI3=プロ戦,プロ戦\r\nBUNRUI4=\r\n")))
+    EXPECT_TRUE(
+        IniText().endsWith(QStringLiteral("FILE=igo.txt\r\nBUNRUI1=実践,友人,師匠\r\n"
+                                          "BUNRUI2=詰碁,詰碁,布石,手筋,死活,置碁,定石,中盤\r\n"
+                                          "BUNRUI3=プロ戦,プロ戦\r\nBUNRUI4=\r\n")))
         << IniText().toStdString();
     EXPECT_EQ(state.filterEntries.mid(state.filterEntries.size() - 4),
               (QStringList{" 中盤", "プロ戦", " プロ戦", "その他"}));
@@ -97,8 +100,9 @@ TEST_F(CategoryGroupsTest, GoWritesAnEmptyFourthGroupAndListsNoGroupForIt)
 
 TEST_F(CategoryGroupsTest, StoredGroupsAreNotOverwrittenAndADeletedGroupStaysDeleted)
 {
-    WriteIni(QStringLiteral("[KVCHESS]\nBUNRUI1=a,b\nBUNRUI2=c,d\nBUNRUI4=  \nBUNRUI10=j,k\n"
-                            "BUNRUI11=l,m\n"));
+    WriteIni(
+        QStringLiteral("[KVCHESS]\nBUNRUI1=a,b\nBUNRUI2=c,d\nBUNRUI4=  \nBUNRUI10=j,k\n"
+                       "BUNRUI11=l,m\n"));
     const QByteArray before = ReadAll(path);
 
     EXPECT_TRUE(Load(GameType::Chess));
@@ -114,16 +118,17 @@ TEST_F(CategoryGroupsTest, StoredGroupsAreNotOverwrittenAndADeletedGroupStaysDel
 
 struct GroupCase {
     const char* name;
-    QString value;  // BUNRUI1
+    QString value;           // BUNRUI1
     QStringList listed;      // filter entries between "全て" and "その他"
     QStringList categories;  // card category list
     QString title;
-    QStringList rejected;    // the words of the messages, in order
+    QStringList rejected;  // the words of the messages, in order
 };
 
 void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
-class GroupValueTest : public CategoryGroupsTest, public ::testing::WithParamInterface<GroupCase> {};
+class GroupValueTest : public CategoryGroupsTest,
+                       public ::testing::WithParamInterface<GroupCase> {};
 
 TEST_P(GroupValueTest, ListsTitleAndCategories)
 {
@@ -131,14 +136,16 @@ TEST_P(GroupValueTest, ListsTitleAndCategories)
     WriteIni(QStringLiteral("[KVSYOGI]\nBUNRUI1=") + c.value + QStringLiteral("\n"));
     Load(GameType::Shogi);
 
-    EXPECT_EQ(state.filterEntries, (QStringList{"注目", "全て"} + c.listed + QStringList{"その他"}));
+    EXPECT_EQ(state.filterEntries,
+              (QStringList{"注目", "全て"} + c.listed + QStringList{"その他"}));
     EXPECT_EQ(state.categoryEntries, c.categories);
     EXPECT_EQ(state.card.category, c.categories.value(0));
     EXPECT_EQ(state.groups.at(0).list, c.value.trimmed());
     EXPECT_EQ(state.groups.at(0).title, c.title);
     QList<RecordedMessage> messages;
     for (const QString& word : c.rejected) {
-        messages.append({QStringLiteral("分類に「") + word + QStringLiteral("」は指定できません"), 48});
+        messages.append(
+            {QStringLiteral("分類に「") + word + QStringLiteral("」は指定できません"), 48});
     }
     EXPECT_EQ(dialogs.shown, messages);
 }
@@ -159,28 +166,54 @@ QStringList Categories(int from, int to, const QString& prefix = QString())
 
 INSTANTIATE_TEST_SUITE_P(
     Values, GroupValueTest,
-    ::testing::Values(
-        GroupCase{"reserved second item", QStringLiteral("実践,全て,師匠"), {"実践", " 師匠"},
-                  {"師匠"}, QStringLiteral("実践"), {"全て"}},
-        GroupCase{"reserved title: no title, categories kept",
-                  QStringLiteral("注目,a,その他,b"), {" a", " b"}, {"a", "b"}, QString(),
-                  {"注目", "その他"}},
-        GroupCase{"empty title: the next item is no title", QStringLiteral(",a,b"), {" a", " b"},
-                  {"a", "b"}, QString(), {}},
-        GroupCase{"each occurrence reported", QStringLiteral("t,全て,全て"), {"t"}, {},
-                  QStringLiteral("t"), {"全て", "全て"}},
-        GroupCase{"items trimmed, empty items skipped",
-                  QStringLiteral("x , y ,, 　z　,"), {"x", " y", " z"}, {"y", "z"},
-                  QStringLiteral("x"), {}},
-        GroupCase{"quoted item with a comma", QStringLiteral("\"a,b\",c"), {"a,b", " c"}, {"c"},
-                  QStringLiteral("a,b"), {}},
-        GroupCase{"only the first 20 items", ManyItems(22),
-                  QStringList{"c1"} + Categories(2, 20, QStringLiteral(" ")), Categories(2, 20),
-                  QStringLiteral("c1"), {}},
-        GroupCase{"reserved word past the 20th item not reported",
-                  ManyItems(20) + QStringLiteral(",全て"),
-                  QStringList{"c1"} + Categories(2, 20, QStringLiteral(" ")), Categories(2, 20),
-                  QStringLiteral("c1"), {}}));
+    ::testing::Values(GroupCase{"reserved second item",
+                                QStringLiteral("実践,全て,師匠"),
+                                {"実践", " 師匠"},
+                                {"師匠"},
+                                QStringLiteral("実践"),
+                                {"全て"}},
+                      GroupCase{"reserved title: no title, categories kept",
+                                QStringLiteral("注目,a,その他,b"),
+                                {" a", " b"},
+                                {"a", "b"},
+                                QString(),
+                                {"注目", "その他"}},
+                      GroupCase{"empty title: the next item is no title",
+                                QStringLiteral(",a,b"),
+                                {" a", " b"},
+                                {"a", "b"},
+                                QString(),
+                                {}},
+                      GroupCase{"each occurrence reported",
+                                QStringLiteral("t,全て,全て"),
+                                {"t"},
+                                {},
+                                QStringLiteral("t"),
+                                {"全て", "全て"}},
+                      GroupCase{"items trimmed, empty items skipped",
+                                QStringLiteral("x , y ,, 　z　,"),
+                                {"x", " y", " z"},
+                                {"y", "z"},
+                                QStringLiteral("x"),
+                                {}},
+                      GroupCase{"quoted item with a comma",
+                                QStringLiteral("\"a,b\",c"),
+                                {"a,b", " c"},
+                                {"c"},
+                                QStringLiteral("a,b"),
+                                {}},
+                      GroupCase{"only the first 20 items",
+                                ManyItems(22),
+                                QStringList{"c1"} + Categories(2, 20, QStringLiteral(" ")),
+                                Categories(2, 20),
+                                QStringLiteral("c1"),
+                                {}},
+                      GroupCase{"reserved word past the 20th item not reported",
+                                ManyItems(20) + QStringLiteral(",全て"),
+                                QStringList{"c1"} + Categories(2, 20, QStringLiteral(" ")),
+                                Categories(2, 20),
+                                QStringLiteral("c1"),
+                                {}}));
 
 TEST_F(CategoryGroupsTest, UnwritableSettingsFileIsReportedAndTheDefaultsServeThisRun)
 {
@@ -189,7 +222,8 @@ TEST_F(CategoryGroupsTest, UnwritableSettingsFileIsReportedAndTheDefaultsServeTh
     EXPECT_FALSE(Load(GameType::Shogi));
 
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown.at(0).message.contains(path)) << dialogs.shown.at(0).message.toStdString();
+    EXPECT_TRUE(dialogs.shown.at(0).message.contains(path))
+        << dialogs.shown.at(0).message.toStdString();
     EXPECT_EQ(dialogs.shown.at(0).style, 48);
     EXPECT_EQ(state.filterEntries.size(), 16);
     EXPECT_EQ(state.categoryEntries.size(), 9);

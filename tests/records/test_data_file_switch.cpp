@@ -21,7 +21,10 @@ protected:
         Open();
         QDir().mkpath(dir.filePath(QStringLiteral("elsewhere")));
     }
-    QString FileKey() { return env.settings->ReadSetting(QStringLiteral("KVSYOGI"), QStringLiteral("FILE")); }
+    QString FileKey()
+    {
+        return env.settings->ReadSetting(QStringLiteral("KVSYOGI"), QStringLiteral("FILE"));
+    }
 };
 
 TEST_F(DataFileSwitchTest, OpeningCreatesAMissingFileWithItsHeaderAndNamesAFileItCannotMake)
@@ -33,18 +36,23 @@ TEST_F(DataFileSwitchTest, OpeningCreatesAMissingFileWithItsHeaderAndNamesAFileI
     EXPECT_EQ(FileKey(), QStringLiteral("KVSYOGI.csv"));
 
     const QString blocked = dir.filePath(QStringLiteral("kvgame.ini/x.csv"));
-    ASSERT_TRUE(env.settings->WriteSetting(QStringLiteral("KVSYOGI"), QStringLiteral("FILE"), blocked));
+    ASSERT_TRUE(
+        env.settings->WriteSetting(QStringLiteral("KVSYOGI"), QStringLiteral("FILE"), blocked));
     EXPECT_FALSE(kv::OpenRecordStore(state, env, QDate(2024, 3, 5), dialogs));
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown.at(0).message.contains(blocked)) << dialogs.shown.at(0).message.toStdString();
+    EXPECT_TRUE(dialogs.shown.at(0).message.contains(blocked))
+        << dialogs.shown.at(0).message.toStdString();
     EXPECT_EQ(state.cardNumber, -1);
 }
 
 TEST_F(DataFileSwitchTest, TheChosenFileIsStoredListedAndNoCardStaysLoaded)
 {
-    kv::test::WriteAll(other, kv::EncodeCp932(kv::ConstantsOf(kv::GameType::Shogi).headerLine + QStringLiteral("\r\n") + CardLine(QStringLiteral("z"), QStringLiteral("師匠")) +
-                                                QStringLiteral("\r\n") + CardLine(QStringLiteral("y"), QStringLiteral("師匠")) +
-                                                QStringLiteral("\r\n")).bytes);
+    kv::test::WriteAll(
+        other, kv::EncodeCp932(
+                   kv::ConstantsOf(kv::GameType::Shogi).headerLine + QStringLiteral("\r\n") +
+                   CardLine(QStringLiteral("z"), QStringLiteral("師匠")) + QStringLiteral("\r\n") +
+                   CardLine(QStringLiteral("y"), QStringLiteral("師匠")) + QStringLiteral("\r\n"))
+                   .bytes);
     const QByteArray otherBefore = kv::test::ReadAll(other);
     Select(2);
     ASSERT_TRUE(kv::ShowSelectedCard(state, ui).done);
@@ -71,7 +79,9 @@ TEST_F(DataFileSwitchTest, TheChosenFileIsStoredListedAndNoCardStaysLoaded)
     // The card of the old file cannot overwrite line 2 of the new one.
     EXPECT_FALSE(kv::UpdateCard(state, ui).done);
     EXPECT_EQ(kv::test::ReadAll(other), otherBefore);
-    EXPECT_EQ(dialogs.shown, (QList<kv::test::RecordedMessage>{{kv::kSelectFromListMessage, kv::kStyleExclamation}}));
+    EXPECT_EQ(
+        dialogs.shown,
+        (QList<kv::test::RecordedMessage>{{kv::kSelectFromListMessage, kv::kStyleExclamation}}));
 }
 
 TEST_F(DataFileSwitchTest, CancelOrAPathThatDoesNotExistChangesNothing)
@@ -105,7 +115,8 @@ TEST_F(DataFileSwitchTest, AnEmptyFileHoldsOnlyTheHeaderAndIsWrittenWithTheFirst
     EXPECT_EQ(added.insertedNumber, 2);
     EXPECT_EQ(kv::DecodeCp932(kv::test::ReadAll(other)),
               kv::ConstantsOf(kv::GameType::Shogi).headerLine + QStringLiteral("\r\n") +
-                  CardLine(QStringLiteral("first"), QStringLiteral("友人")) + QStringLiteral("\r\n"));
+                  CardLine(QStringLiteral("first"), QStringLiteral("友人")) +
+                  QStringLiteral("\r\n"));
 }
 
 }  // namespace

@@ -35,10 +35,12 @@ protected:
     void SetUp() override
     {
         RecordStoreTest::SetUp();
-        const QStringList more{QString(), QString(), QString(), QString(), QString(), kMoves,
+        const QStringList more{QString(), QString(), QString(),
+                               QString(), QString(), kMoves,
                                QString(), QString(), QStringLiteral("stale")};
-        WriteCards({CardLine(QStringLiteral("a"), QStringLiteral("友人"), QStringLiteral("2024/01/01 10:00"),
-                             QStringLiteral("0|1|0|0|0|0|0|"), more)});
+        WriteCards(
+            {CardLine(QStringLiteral("a"), QStringLiteral("友人"),
+                      QStringLiteral("2024/01/01 10:00"), QStringLiteral("0|1|0|0|0|0|0|"), more)});
         Open();
         Recording();
     }

@@ -19,10 +19,7 @@ using kv::test::CardLine;
 using kv::test::ReadAll;
 using kv::test::WriteAll;
 
-QString FreeHand()
-{
-    return QString(18, u'・');
-}
+QString FreeHand() { return QString(18, u'・'); }
 
 class ImportGameTest : public kv::test::RecordStoreTest {
 protected:
@@ -41,10 +38,10 @@ protected:
         ASSERT_TRUE(env.settings->WriteSetting(kv::NamesOf(game).section, QStringLiteral("FILE"),
                                                state.dataFilePath));
         WriteAll(state.dataFilePath,
-                   kv::EncodeCp932(kv::ConstantsOf(game).headerLine + QStringLiteral("\r\n") +
-                                   CardLine(QStringLiteral("stored"), QStringLiteral("友人")) +
-                                   QStringLiteral("\r\n"))
-                       .bytes);
+                 kv::EncodeCp932(kv::ConstantsOf(game).headerLine + QStringLiteral("\r\n") +
+                                 CardLine(QStringLiteral("stored"), QStringLiteral("友人")) +
+                                 QStringLiteral("\r\n"))
+                     .bytes);
         kv::LoadCategoryGroups(*env.settings, game, dialogs, state);
         state.filterIndex = kv::kFilterAllIndex;
         ASSERT_TRUE(kv::FillCardList(state, ui));
@@ -79,12 +76,13 @@ TEST_F(ImportGameTest, AShogiFileBecomesAFreshCardAtItsFinalPosition)
 {
     OpenWithEditedCard(kv::GameType::Shogi);
     const QByteArray before = ReadAll(state.dataFilePath);
-    dialogs.chosenFiles = {GameFile(QStringLiteral("game.kif"),
-                                    "手合割：平手\r\n先手：山田\r\n後手：佐藤\r\n対局日：2000/01/02\r\n"
-                                    "手数----指手---------消費時間--\r\n"
-                                    "   1 ７六歩(77)   ( 0:03/00:00:03)\r\n"
-                                    "   2 ３四歩(33)   ( 0:02/00:00:02)\r\n"
-                                    "   3 投了\r\n")};
+    dialogs.chosenFiles = {
+        GameFile(QStringLiteral("game.kif"),
+                 "手合割：平手\r\n先手：山田\r\n後手：佐藤\r\n対局日：2000/01/02\r\n"
+                 "手数----指手---------消費時間--\r\n"
+                 "   1 ７六歩(77)   ( 0:03/00:00:03)\r\n"
+                 "   2 ３四歩(33)   ( 0:02/00:00:02)\r\n"
+                 "   3 投了\r\n")};
 
     ASSERT_TRUE(kv::ImportGameFile(state, ui));
 
@@ -92,7 +90,8 @@ TEST_F(ImportGameTest, AShogiFileBecomesAFreshCardAtItsFinalPosition)
     const kv::FileDialogRequest& request = dialogs.fileRequests.first();
     EXPECT_TRUE(request.open);
     EXPECT_EQ(request.filter,
-              QStringLiteral("KIFファイル (*.kif)|*.kif|テキスト (*.kif;*.txt)|*.kif;*.txt|全て (*.*)|*.*||"));
+              QStringLiteral(
+                  "KIFファイル (*.kif)|*.kif|テキスト (*.kif;*.txt)|*.kif;*.txt|全て (*.*)|*.*||"));
     EXPECT_EQ(request.filterIndex, 1);
 
     // Cleared as by the clear button: the first category, the filter back on "注目",
@@ -128,8 +127,8 @@ TEST_F(ImportGameTest, AShogiFileBecomesAFreshCardAtItsFinalPosition)
 
 TEST_F(ImportGameTest, GoFilesFillTheirFieldsByExtension)
 {
-    const auto fields = [](const char* title, const char* date, const char* commentary, const char* black,
-                           const char* white, const char* moves) {
+    const auto fields = [](const char* title, const char* date, const char* commentary,
+                           const char* black, const char* white, const char* moves) {
         kv::CardControls card = kv::ClearedCard();
         card.category = QStringLiteral("友人");
         card.title = QString::fromUtf8(title);
@@ -141,7 +140,8 @@ TEST_F(ImportGameTest, GoFilesFillTheirFieldsByExtension)
         return card;
     };
     const ExpectedCard cases[] = {
-        {"game1.sgf", "(;GM[1]PB[x]BR[9d]PW[y]DT[2024-05-01]RE[B+R]GC[note];B[pd];W[dp]\n(;B[cc])(;B[dd]))",
+        {"game1.sgf",
+         "(;GM[1]PB[x]BR[9d]PW[y]DT[2024-05-01]RE[B+R]GC[note];B[pd];W[dp]\n(;B[cc])(;B[dd]))",
          fields("game1", "2024-05-01", "B+Rnote", "x 9d", "y", "BpdWdpBcc"), nullptr},
         // PlayerW goes into the "黒" field, PlayerB into "白"; the move list is shown.
         {"game2.UGI", "Title=t\r\nPlayerB=b\r\nPlayerW=w\r\n[Data]\r\nPD,B1,1,0\r\nCC,W2,1,0\r\n",
@@ -171,12 +171,15 @@ TEST_F(ImportGameTest, GoFilesFillTheirFieldsByExtension)
         } else {
             QString board(361, u'_');
             for (qsizetype i = 0; i + 3 <= moves.size(); i += 3) {
-                board[(moves[i + 2].unicode() - u'a') * 19 + (moves[i + 1].unicode() - u'a')] = moves[i];
+                board[(moves[i + 2].unicode() - u'a') * 19 + (moves[i + 1].unicode() - u'a')] =
+                    moves[i];
             }
             EXPECT_EQ(position, board);
         }
         if (c.message) {
-            EXPECT_EQ(dialogs.shown, (QList<kv::test::RecordedMessage>{{QString::fromUtf8(c.message), kv::kStyleOk}}));
+            EXPECT_EQ(
+                dialogs.shown,
+                (QList<kv::test::RecordedMessage>{{QString::fromUtf8(c.message), kv::kStyleOk}}));
             // Shown over the imported card.
             EXPECT_EQ(view.log.mid(view.log.size() - 2), (QStringList{"board", "idle"}));
         } else {

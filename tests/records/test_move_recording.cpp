@@ -64,10 +64,7 @@ QString Pieces(kv::BoardKind kind, std::initializer_list<std::tuple<int, int, QS
     return position;
 }
 
-QString Hand(const QString& glyphs)
-{
-    return glyphs + QString(18 - glyphs.size(), u'・');
-}
+QString Hand(const QString& glyphs) { return glyphs + QString(18 - glyphs.size(), u'・'); }
 
 class MoveRecordingTest : public ::testing::Test {
 protected:
@@ -83,7 +80,10 @@ protected:
         state.card.biko[kMoves] = moves;
         state.card.biko[kPosition] = position;
     }
-    void TearDown() override { EXPECT_TRUE(view.BusyBalanced()) << view.log.join(u' ').toStdString(); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(view.BusyBalanced()) << view.log.join(u' ').toStdString();
+    }
 };
 
 TEST(BoardOnCard, GamesTheirBoardsSlidersAndTheFourFields)
@@ -96,7 +96,8 @@ TEST(BoardOnCard, GamesTheirBoardsSlidersAndTheFourFields)
     EXPECT_EQ(kv::MoveSliderName(GameType::Chess), QStringLiteral("VScroll1"));
 
     kv::CardControls card;
-    for (int i = 0; i < kv::kGameFieldCount; ++i) card.biko[static_cast<std::size_t>(i)] = QStringLiteral("b%1").arg(i);
+    for (int i = 0; i < kv::kGameFieldCount; ++i)
+        card.biko[static_cast<std::size_t>(i)] = QStringLiteral("b%1").arg(i);
     EXPECT_EQ(kv::BoardFieldsOf(card), (kv::BoardFields{"b5", "b6", "b7", "b8"}));
     kv::CardControls filled;
     kv::FillEmptyBoardFields(filled, GameType::Shogi);
@@ -126,7 +127,8 @@ TEST_F(MoveRecordingTest, FinalPositionReplaysEveryCompleteEntryAndStopsRecordin
         QString position, topHand, bottomHand;
         int entries;
     } cases[] = {
-        {GameType::Go, "BddWpp", GoBoard({{1, 1, 'W'}}), GoBoard({{4, 4, 'B'}, {16, 16, 'W'}}), "", "", 2},
+        {GameType::Go, "BddWpp", GoBoard({{1, 1, 'W'}}), GoBoard({{4, 4, 'B'}, {16, 16, 'W'}}), "",
+         "", 2},
         // A trailing piece shorter than an entry is no move.
         {GameType::Go, "BddWp", "", GoBoard({{4, 4, 'B'}}), "", "", 1},
         // Bishops captured into both hands, then the bottom side drops its own again:
@@ -134,7 +136,8 @@ TEST_F(MoveRecordingTest, FinalPositionReplaysEveryCompleteEntryAndStopsRecordin
         {GameType::Shogi, "A角8228V銀8271A角5500", "",
          Pieces(BoardKind::Shogi, {{2, 8, "_・"}, {7, 1, "_・"}, {8, 2, "V銀"}, {5, 5, "A角"}}),
          Hand("角"), Hand(""), 3},
-        {GameType::Chess, "A兵5557", "", Pieces(BoardKind::Chess, {{5, 7, "_・"}, {5, 5, "A兵"}}), "", "", 1},
+        {GameType::Chess, "A兵5557", "", Pieces(BoardKind::Chess, {{5, 7, "_・"}, {5, 5, "A兵"}}),
+         "", "", 1},
         // Without moves a hand-made position stays as it is.
         {GameType::Shogi, "", "A王", "A王", "", "", 0},
     };
@@ -165,7 +168,8 @@ TEST_F(MoveRecordingTest, CancellingTheRecordQuestionChangesNothing)
 
     kv::ToggleRecording(state, ui);
 
-    EXPECT_EQ(dialogs.shown, (QList<RecordedMessage>{{kv::kRecordMovesQuestion, kv::kStyleOkCancel}}));
+    EXPECT_EQ(dialogs.shown,
+              (QList<RecordedMessage>{{kv::kRecordMovesQuestion, kv::kStyleOkCancel}}));
     EXPECT_EQ(state.card, before.card);
     EXPECT_EQ(state.recording, before.recording);
     EXPECT_EQ(view.log, (QStringList{"busy", "idle"}));
@@ -198,7 +202,8 @@ TEST_F(MoveRecordingTest, StartingRecordingFillsAnEmptyDateAndMovesTheSliderToTh
 
         kv::ToggleRecording(state, ui);
 
-        EXPECT_EQ(dialogs.shown, (QList<RecordedMessage>{{kv::kRecordMovesQuestion, kv::kStyleOkCancel}}));
+        EXPECT_EQ(dialogs.shown,
+                  (QList<RecordedMessage>{{kv::kRecordMovesQuestion, kv::kStyleOkCancel}}));
         EXPECT_TRUE(state.recording.on);
         EXPECT_EQ(state.recording.buttonPicture, kv::kRecordingPicture);
         EXPECT_EQ(kv::BlinkInterval(state.recording), 300);
@@ -233,8 +238,9 @@ TEST_F(MoveRecordingTest, TheRecordButtonBlinksWhileRecordingAndAClickStopsIt)
 TEST_F(MoveRecordingTest, GoStonesAreStoredAtTheSliderPosition)
 {
     const auto click = [&](int c, int r) {
-        const auto edit = kv::GoClick(kv::BoardFieldsOf(state.card), (r - 1) * 19 + c, kv::MouseButton::Other,
-                                      state.recording.on, state.recording.slider.value);
+        const auto edit =
+            kv::GoClick(kv::BoardFieldsOf(state.card), (r - 1) * 19 + c, kv::MouseButton::Other,
+                        state.recording.on, state.recording.slider.value);
         ASSERT_TRUE(edit);
         kv::ApplyBoardEdit(state, *edit, ui);
     };
@@ -258,7 +264,8 @@ TEST_F(MoveRecordingTest, GoStonesAreStoredAtTheSliderPosition)
     click(1, 19);
     EXPECT_EQ(state.card.biko[kMoves], GoRow(4) + "Bas");
     EXPECT_EQ(state.recording.slider, (SliderState{5, 5}));
-    EXPECT_EQ(state.card.biko[kPosition], GoBoard({{1, 1, 'B'}, {2, 1, 'W'}, {3, 1, 'B'}, {4, 1, 'W'}, {1, 19, 'B'}}));
+    EXPECT_EQ(state.card.biko[kPosition],
+              GoBoard({{1, 1, 'B'}, {2, 1, 'W'}, {3, 1, 'B'}, {4, 1, 'W'}, {1, 19, 'B'}}));
 
     // Not recording: the click edits the board, the list and the slider stay.
     state.recording.on = false;
@@ -275,7 +282,7 @@ TEST_F(MoveRecordingTest, PieceDropsAreStoredAndReplayedFromTheStartPosition)
     using kv::DragSource;
     struct Case {
         GameType game;
-        int from, to;           // cell numbers
+        int from, to;  // cell numbers
         QString entry, position;
     } cases[] = {
         {GameType::Shogi, (7 - 1) * 9 + 3, (6 - 1) * 9 + 3, "A歩3637",
@@ -312,7 +319,9 @@ TEST_F(MoveRecordingTest, TheSliderReplaysOnlyAListThatHasEntries)
 
     Card(GameType::Go, GoRow(6), GoRowBoard(6));
     state.recording.slider = {6, 6};
-    const struct { int requested, shown; } cases[] = {{2, 2}, {0, 0}, {9, 6}, {-1, 0}};
+    const struct {
+        int requested, shown;
+    } cases[] = {{2, 2}, {0, 0}, {9, 6}, {-1, 0}};
     for (const auto& c : cases) {
         view.log.clear();
         kv::ChangeMoveNumber(state, c.requested, ui);
@@ -370,7 +379,9 @@ TEST_F(MoveRecordingTest, PressesAndDropsEditTheBoardOfEveryGame)
     using kv::MouseButton;
     using kv::Side;
     enum class Do { PressBoard, PressHand, DropOnBoard, DropOnHand };
-    const auto cell = [](BoardKind kind, int c, int r) { return (r - 1) * kv::BoardSize(kind) + c; };
+    const auto cell = [](BoardKind kind, int c, int r) {
+        return (r - 1) * kv::BoardSize(kind) + c;
+    };
     const int shogi37 = cell(BoardKind::Shogi, 3, 7);
     const int chess57 = cell(BoardKind::Chess, 5, 7);
     const QString shogiStart = kv::ShogiStartPosition();
@@ -393,70 +404,363 @@ TEST_F(MoveRecordingTest, PressesAndDropsEditTheBoardOfEveryGame)
         QString moves, newPosition, newTopHand, newBottomHand;
     };
     const Case cases[] = {
-        {"Go: the left button places a black stone", GameType::Go, false, GoBoard({}), "", "",
-         Do::PressBoard, cell(BoardKind::Go, 4, 4), MouseButton::Left, Side::Top, {}, std::nullopt, true,
-         "", GoBoard({{4, 4, 'B'}}), "", ""},
-        {"Go: the left button removes a black stone", GameType::Go, false, GoBoard({{4, 4, 'B'}}), "", "",
-         Do::PressBoard, cell(BoardKind::Go, 4, 4), MouseButton::Left, Side::Top, {}, std::nullopt, true,
-         "", GoBoard({}), "", ""},
-        {"Go: the other button places a white stone", GameType::Go, false, GoBoard({}), "", "",
-         Do::PressBoard, cell(BoardKind::Go, 1, 19), MouseButton::Other, Side::Top, {}, std::nullopt, true,
-         "", GoBoard({{1, 19, 'W'}}), "", ""},
-        {"Go: recording stores the stone as an entry", GameType::Go, true, GoBoard({}), "", "",
-         Do::PressBoard, cell(BoardKind::Go, 4, 4), MouseButton::Other, Side::Top, {}, std::nullopt, true,
-         "Bdd", GoBoard({{4, 4, 'B'}}), "", ""},
-        {"Go: an occupied point while recording is refused", GameType::Go, true, GoBoard({{4, 4, 'W'}}), "",
-         "", Do::PressBoard, cell(BoardKind::Go, 4, 4), MouseButton::Left, Side::Top, {}, std::nullopt,
-         false, "", GoBoard({{4, 4, 'W'}}), "", ""},
-        {"Go: no drop", GameType::Go, false, GoBoard({}), "", "", Do::DropOnBoard, 1, MouseButton::Left,
-         Side::Top, {DragSource::Board, 2}, std::nullopt, false, "", GoBoard({}), "", ""},
-        {"Shogi: the left button starts a drag", GameType::Shogi, false, shogiStart, noHand, noHand,
-         Do::PressBoard, shogi37, MouseButton::Left, Side::Top, {}, Drag{DragSource::Board, shogi37}, false,
-         "", shogiStart, noHand, noHand},
-        {"Shogi: the other button turns the piece over", GameType::Shogi, false, shogiStart, noHand, noHand,
-         Do::PressBoard, shogi37, MouseButton::Other, Side::Top, {}, std::nullopt, true, "",
-         Pieces(BoardKind::Shogi, {{3, 7, "Aと"}}), noHand, noHand},
-        {"Shogi: a move", GameType::Shogi, false, shogiStart, noHand, noHand, Do::DropOnBoard,
-         cell(BoardKind::Shogi, 3, 6), MouseButton::Left, Side::Top, {DragSource::Board, shogi37},
-         std::nullopt, true, "", Pieces(BoardKind::Shogi, {{3, 7, "_・"}, {3, 6, "A歩"}}), noHand, noHand},
-        {"Shogi: a recorded move", GameType::Shogi, true, shogiStart, noHand, noHand, Do::DropOnBoard,
-         cell(BoardKind::Shogi, 3, 6), MouseButton::Left, Side::Top, {DragSource::Board, shogi37},
-         std::nullopt, true, "A歩3637", Pieces(BoardKind::Shogi, {{3, 7, "_・"}, {3, 6, "A歩"}}), noHand,
-         noHand},
-        {"Shogi: a capture goes into the mover's hand", GameType::Shogi, false, shogiFacing, noHand, noHand,
-         Do::DropOnBoard, cell(BoardKind::Shogi, 3, 6), MouseButton::Left, Side::Top,
-         {DragSource::Board, shogi37}, std::nullopt, true, "",
-         Pieces(BoardKind::Shogi, {{3, 3, "_・"}, {3, 7, "_・"}, {3, 6, "A歩"}}), noHand, Hand("歩")},
-        {"Shogi: a press on a hand starts a drag", GameType::Shogi, false, shogiStart, noHand, Hand("金"),
-         Do::PressHand, 1, MouseButton::Other, Side::Bottom, {}, Drag{DragSource::BottomHand, 1}, false, "",
-         shogiStart, noHand, Hand("金")},
-        {"Shogi: a press on a free slot starts nothing", GameType::Shogi, false, shogiStart, noHand,
-         Hand("金"), Do::PressHand, 2, MouseButton::Left, Side::Bottom, {}, std::nullopt, false, "",
-         shogiStart, noHand, Hand("金")},
-        {"Shogi: a drop from a hand", GameType::Shogi, false, shogiStart, noHand, Hand("金"),
-         Do::DropOnBoard, cell(BoardKind::Shogi, 5, 5), MouseButton::Left, Side::Top,
-         {DragSource::BottomHand, 1}, std::nullopt, true, "",
-         Pieces(BoardKind::Shogi, {{5, 5, "A金"}}), noHand, noHand},
-        {"Shogi: a drop from a hand onto a piece is refused", GameType::Shogi, false, shogiStart, noHand,
-         Hand("金"), Do::DropOnBoard, shogi37, MouseButton::Left, Side::Top, {DragSource::BottomHand, 1},
-         std::nullopt, false, "", shogiStart, noHand, Hand("金")},
-        {"Shogi: a piece dropped on a hand", GameType::Shogi, false, shogiStart, noHand, noHand,
-         Do::DropOnHand, 0, MouseButton::Left, Side::Top, {DragSource::Board, shogi37}, std::nullopt, true,
-         "", Pieces(BoardKind::Shogi, {{3, 7, "_・"}}), Hand("歩"), noHand},
-        {"Chess: the left button starts a drag", GameType::Chess, false, chessStart, "", "",
-         Do::PressBoard, chess57, MouseButton::Left, Side::Top, {}, Drag{DragSource::Board, chess57}, false,
-         "", chessStart, "", ""},
-        {"Chess: the other button does nothing", GameType::Chess, false, chessStart, "", "",
-         Do::PressBoard, chess57, MouseButton::Other, Side::Top, {}, std::nullopt, false, "", chessStart, "",
+        {"Go: the left button places a black stone",
+         GameType::Go,
+         false,
+         GoBoard({}),
+         "",
+         "",
+         Do::PressBoard,
+         cell(BoardKind::Go, 4, 4),
+         MouseButton::Left,
+         Side::Top,
+         {},
+         std::nullopt,
+         true,
+         "",
+         GoBoard({{4, 4, 'B'}}),
+         "",
          ""},
-        {"Chess: a move", GameType::Chess, false, chessStart, "", "", Do::DropOnBoard,
-         cell(BoardKind::Chess, 5, 5), MouseButton::Left, Side::Top, {DragSource::Board, chess57},
-         std::nullopt, true, "", Pieces(BoardKind::Chess, {{5, 7, "_・"}, {5, 5, "A兵"}}), "", ""},
-        {"Chess: a capture replaces the piece", GameType::Chess, false, chessStart, "", "", Do::DropOnBoard,
-         cell(BoardKind::Chess, 5, 2), MouseButton::Left, Side::Top, {DragSource::Board, chess57},
-         std::nullopt, true, "", Pieces(BoardKind::Chess, {{5, 7, "_・"}, {5, 2, "A兵"}}), "", ""},
-        {"Chess: no hands", GameType::Chess, false, chessStart, "", "", Do::PressHand, 1, MouseButton::Left,
-         Side::Top, {}, std::nullopt, false, "", chessStart, "", ""},
+        {"Go: the left button removes a black stone",
+         GameType::Go,
+         false,
+         GoBoard({{4, 4, 'B'}}),
+         "",
+         "",
+         Do::PressBoard,
+         cell(BoardKind::Go, 4, 4),
+         MouseButton::Left,
+         Side::Top,
+         {},
+         std::nullopt,
+         true,
+         "",
+         GoBoard({}),
+         "",
+         ""},
+        {"Go: the other button places a white stone",
+         GameType::Go,
+         false,
+         GoBoard({}),
+         "",
+         "",
+         Do::PressBoard,
+         cell(BoardKind::Go, 1, 19),
+         MouseButton::Other,
+         Side::Top,
+         {},
+         std::nullopt,
+         true,
+         "",
+         GoBoard({{1, 19, 'W'}}),
+         "",
+         ""},
+        {"Go: recording stores the stone as an entry",
+         GameType::Go,
+         true,
+         GoBoard({}),
+         "",
+         "",
+         Do::PressBoard,
+         cell(BoardKind::Go, 4, 4),
+         MouseButton::Other,
+         Side::Top,
+         {},
+         std::nullopt,
+         true,
+         "Bdd",
+         GoBoard({{4, 4, 'B'}}),
+         "",
+         ""},
+        {"Go: an occupied point while recording is refused",
+         GameType::Go,
+         true,
+         GoBoard({{4, 4, 'W'}}),
+         "",
+         "",
+         Do::PressBoard,
+         cell(BoardKind::Go, 4, 4),
+         MouseButton::Left,
+         Side::Top,
+         {},
+         std::nullopt,
+         false,
+         "",
+         GoBoard({{4, 4, 'W'}}),
+         "",
+         ""},
+        {"Go: no drop",
+         GameType::Go,
+         false,
+         GoBoard({}),
+         "",
+         "",
+         Do::DropOnBoard,
+         1,
+         MouseButton::Left,
+         Side::Top,
+         {DragSource::Board, 2},
+         std::nullopt,
+         false,
+         "",
+         GoBoard({}),
+         "",
+         ""},
+        {"Shogi: the left button starts a drag",
+         GameType::Shogi,
+         false,
+         shogiStart,
+         noHand,
+         noHand,
+         Do::PressBoard,
+         shogi37,
+         MouseButton::Left,
+         Side::Top,
+         {},
+         Drag{DragSource::Board, shogi37},
+         false,
+         "",
+         shogiStart,
+         noHand,
+         noHand},
+        {"Shogi: the other button turns the piece over",
+         GameType::Shogi,
+         false,
+         shogiStart,
+         noHand,
+         noHand,
+         Do::PressBoard,
+         shogi37,
+         MouseButton::Other,
+         Side::Top,
+         {},
+         std::nullopt,
+         true,
+         "",
+         Pieces(BoardKind::Shogi, {{3, 7, "Aと"}}),
+         noHand,
+         noHand},
+        {"Shogi: a move",
+         GameType::Shogi,
+         false,
+         shogiStart,
+         noHand,
+         noHand,
+         Do::DropOnBoard,
+         cell(BoardKind::Shogi, 3, 6),
+         MouseButton::Left,
+         Side::Top,
+         {DragSource::Board, shogi37},
+         std::nullopt,
+         true,
+         "",
+         Pieces(BoardKind::Shogi, {{3, 7, "_・"}, {3, 6, "A歩"}}),
+         noHand,
+         noHand},
+        {"Shogi: a recorded move",
+         GameType::Shogi,
+         true,
+         shogiStart,
+         noHand,
+         noHand,
+         Do::DropOnBoard,
+         cell(BoardKind::Shogi, 3, 6),
+         MouseButton::Left,
+         Side::Top,
+         {DragSource::Board, shogi37},
+         std::nullopt,
+         true,
+         "A歩3637",
+         Pieces(BoardKind::Shogi, {{3, 7, "_・"}, {3, 6, "A歩"}}),
+         noHand,
+         noHand},
+        {"Shogi: a capture goes into the mover's hand",
+         GameType::Shogi,
+         false,
+         shogiFacing,
+         noHand,
+         noHand,
+         Do::DropOnBoard,
+         cell(BoardKind::Shogi, 3, 6),
+         MouseButton::Left,
+         Side::Top,
+         {DragSource::Board, shogi37},
+         std::nullopt,
+         true,
+         "",
+         Pieces(BoardKind::Shogi, {{3, 3, "_・"}, {3, 7, "_・"}, {3, 6, "A歩"}}),
+         noHand,
+         Hand("歩")},
+        {"Shogi: a press on a hand starts a drag",
+         GameType::Shogi,
+         false,
+         shogiStart,
+         noHand,
+         Hand("金"),
+         Do::PressHand,
+         1,
+         MouseButton::Other,
+         Side::Bottom,
+         {},
+         Drag{DragSource::BottomHand, 1},
+         false,
+         "",
+         shogiStart,
+         noHand,
+         Hand("金")},
+        {"Shogi: a press on a free slot starts nothing",
+         GameType::Shogi,
+         false,
+         shogiStart,
+         noHand,
+         Hand("金"),
+         Do::PressHand,
+         2,
+         MouseButton::Left,
+         Side::Bottom,
+         {},
+         std::nullopt,
+         false,
+         "",
+         shogiStart,
+         noHand,
+         Hand("金")},
+        {"Shogi: a drop from a hand",
+         GameType::Shogi,
+         false,
+         shogiStart,
+         noHand,
+         Hand("金"),
+         Do::DropOnBoard,
+         cell(BoardKind::Shogi, 5, 5),
+         MouseButton::Left,
+         Side::Top,
+         {DragSource::BottomHand, 1},
+         std::nullopt,
+         true,
+         "",
+         Pieces(BoardKind::Shogi, {{5, 5, "A金"}}),
+         noHand,
+         noHand},
+        {"Shogi: a drop from a hand onto a piece is refused",
+         GameType::Shogi,
+         false,
+         shogiStart,
+         noHand,
+         Hand("金"),
+         Do::DropOnBoard,
+         shogi37,
+         MouseButton::Left,
+         Side::Top,
+         {DragSource::BottomHand, 1},
+         std::nullopt,
+         false,
+         "",
+         shogiStart,
+         noHand,
+         Hand("金")},
+        {"Shogi: a piece dropped on a hand",
+         GameType::Shogi,
+         false,
+         shogiStart,
+         noHand,
+         noHand,
+         Do::DropOnHand,
+         0,
+         MouseButton::Left,
+         Side::Top,
+         {DragSource::Board, shogi37},
+         std::nullopt,
+         true,
+         "",
+         Pieces(BoardKind::Shogi, {{3, 7, "_・"}}),
+         Hand("歩"),
+         noHand},
+        {"Chess: the left button starts a drag",
+         GameType::Chess,
+         false,
+         chessStart,
+         "",
+         "",
+         Do::PressBoard,
+         chess57,
+         MouseButton::Left,
+         Side::Top,
+         {},
+         Drag{DragSource::Board, chess57},
+         false,
+         "",
+         chessStart,
+         "",
+         ""},
+        {"Chess: the other button does nothing",
+         GameType::Chess,
+         false,
+         chessStart,
+         "",
+         "",
+         Do::PressBoard,
+         chess57,
+         MouseButton::Other,
+         Side::Top,
+         {},
+         std::nullopt,
+         false,
+         "",
+         chessStart,
+         "",
+         ""},
+        {"Chess: a move",
+         GameType::Chess,
+         false,
+         chessStart,
+         "",
+         "",
+         Do::DropOnBoard,
+         cell(BoardKind::Chess, 5, 5),
+         MouseButton::Left,
+         Side::Top,
+         {DragSource::Board, chess57},
+         std::nullopt,
+         true,
+         "",
+         Pieces(BoardKind::Chess, {{5, 7, "_・"}, {5, 5, "A兵"}}),
+         "",
+         ""},
+        {"Chess: a capture replaces the piece",
+         GameType::Chess,
+         false,
+         chessStart,
+         "",
+         "",
+         Do::DropOnBoard,
+         cell(BoardKind::Chess, 5, 2),
+         MouseButton::Left,
+         Side::Top,
+         {DragSource::Board, chess57},
+         std::nullopt,
+         true,
+         "",
+         Pieces(BoardKind::Chess, {{5, 7, "_・"}, {5, 2, "A兵"}}),
+         "",
+         ""},
+        {"Chess: no hands",
+         GameType::Chess,
+         false,
+         chessStart,
+         "",
+         "",
+         Do::PressHand,
+         1,
+         MouseButton::Left,
+         Side::Top,
+         {},
+         std::nullopt,
+         false,
+         "",
+         chessStart,
+         "",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -478,8 +782,10 @@ TEST_F(MoveRecordingTest, PressesAndDropsEditTheBoardOfEveryGame)
         EXPECT_EQ(state.card.biko[kPosition], c.newPosition);
         EXPECT_EQ(state.card.biko[kTop], c.newTopHand);
         EXPECT_EQ(state.card.biko[kBottom], c.newBottomHand);
-        EXPECT_EQ(state.recording.slider, (SliderState{c.moves.isEmpty() ? 0 : 1, c.moves.isEmpty() ? 0 : 1}));
-        const QStringList told = c.changed ? QStringList{"busy", "card", "board", "idle"} : QStringList();
+        EXPECT_EQ(state.recording.slider,
+                  (SliderState{c.moves.isEmpty() ? 0 : 1, c.moves.isEmpty() ? 0 : 1}));
+        const QStringList told =
+            c.changed ? QStringList{"busy", "card", "board", "idle"} : QStringList();
         EXPECT_EQ(view.log, told);
     }
 }

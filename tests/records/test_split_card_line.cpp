@@ -34,26 +34,31 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, SplitCardLineTest,
     ::testing::Values(
         SplitCase{"blanks after a closing quote skipped",
-                  QStringLiteral("\"a\",\"b\" ,\"c\""), {"a", "b", "c"}},
+                  QStringLiteral("\"a\",\"b\" ,\"c\""),
+                  {"a", "b", "c"}},
         SplitCase{"doubled quote inside quotes", QStringLiteral("\"x\"\"y\",z"), {"x\"y", "z"}},
         SplitCase{"tab separates like a comma", QStringLiteral("a\tb,c"), {"a", "b", "c"}},
         SplitCase{"unquoted fields, blanks kept", QStringLiteral(" a , b"), {" a ", " b"}},
         SplitCase{"empty line is one empty field", QString(), {""}},
         SplitCase{"empty fields kept", QStringLiteral(",,"), {"", "", ""}},
-        SplitCase{"separators inside quotes are text",
-                  QStringLiteral("\"a,b\tc\",d"), {"a,b\tc", "d"}},
+        SplitCase{
+            "separators inside quotes are text", QStringLiteral("\"a,b\tc\",d"), {"a,b\tc", "d"}},
         SplitCase{"blanks before an opening quote dropped",
-                  QStringLiteral("ab  \"cd\" ,e"), {"abcd", "e"}},
+                  QStringLiteral("ab  \"cd\" ,e"),
+                  {"abcd", "e"}},
         SplitCase{"text after a closing quote continues the field",
-                  QStringLiteral("\"a\"  b,c"), {"ab", "c"}},
+                  QStringLiteral("\"a\"  b,c"),
+                  {"ab", "c"}},
         SplitCase{"unterminated quote runs to the end", QStringLiteral("\"a,b"), {"a,b"}},
         SplitCase{"quote as last character closes", QStringLiteral("\"a\"\"\""), {"a\""}},
         SplitCase{"doubled quote at the end", QStringLiteral("\"a\"\""), {"a\""}},
         SplitCase{"lone quote", Q, {""}},
         SplitCase{"control characters dropped, also inside quotes",
-                  Raw(u"a\0b\rc\n\"d\x01\x7f\",e"), {"abcd", "e"}},
+                  Raw(u"a\0b\rc\n\"d\x01\x7f\",e"),
+                  {"abcd", "e"}},
         SplitCase{"full-width text and blanks kept",
-                  QStringLiteral("\"詰め３手\",　友人　"), {"詰め３手", "　友人　"}}));
+                  QStringLiteral("\"詰め３手\",　友人　"),
+                  {"詰め３手", "　友人　"}}));
 
 TEST(SplitCardLineLarge, LongRunsOfQuotesAndSeparators)
 {

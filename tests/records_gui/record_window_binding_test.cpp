@@ -72,10 +72,11 @@ QString DrawnCardLine(const QString& title, const QString& category, const QStri
 // A Shogi record window on a program directory of its own, its data file written with
 // the given cards before the window opens.
 struct Bound : kv::test::RecordWindowSetup {
-
     explicit Bound(const QStringList& cards = {})
     {
-        if (!cards.isEmpty()) QVERIFY(kv::test::TryWriteAll(DataPath(), kv::test::DataFileBytes(GameType::Shogi, cards)));
+        if (!cards.isEmpty())
+            QVERIFY(
+                kv::test::TryWriteAll(DataPath(), kv::test::DataFileBytes(GameType::Shogi, cards)));
         window = std::make_unique<RecordWindow>(GameType::Shogi, context);
         window->show();
         window->activateWindow();
@@ -130,12 +131,13 @@ struct FillWatch {
 
     explicit FillWatch(const Bound& w)
     {
-        QObject::connect(w.List()->model(), &QAbstractItemModel::rowsInserted, w.List(), [this, &w] {
-            ++fills;
-            const QCursor* cursor = QApplication::overrideCursor();
-            alwaysBusy = alwaysBusy && !w.window->isEnabled() && cursor &&
-                         cursor->shape() == Qt::WaitCursor;
-        });
+        QObject::connect(w.List()->model(), &QAbstractItemModel::rowsInserted, w.List(),
+                         [this, &w] {
+                             ++fills;
+                             const QCursor* cursor = QApplication::overrideCursor();
+                             alwaysBusy = alwaysBusy && !w.window->isEnabled() && cursor &&
+                                          cursor->shape() == Qt::WaitCursor;
+                         });
     }
 };
 
@@ -197,7 +199,8 @@ private Q_SLOTS:
     void doubleClickAndUpdate()
     {
         Bound w({CardLine(QStringLiteral("b"), QStringLiteral("師匠")),
-                 CardLine(QStringLiteral("a"), QStringLiteral("自作"), kActive, QStringLiteral("pic.png"))});
+                 CardLine(QStringLiteral("a"), QStringLiteral("自作"), kActive,
+                          QStringLiteral("pic.png"))});
         QListWidget* list = w.List();
         QCOMPARE(w.Listed(), (QStringList{"b=2", "a=3"}));
 
@@ -221,7 +224,8 @@ private Q_SLOTS:
         w.Click(kv::kActionUpdate);
         QCOMPARE(w.Bytes(), before);
         w.Click(kv::kActionUpdate);
-        const RecordedMessage question{QStringLiteral("「c」を更新します"), kv::kStyleExclamationOkCancel};
+        const RecordedMessage question{QStringLiteral("「c」を更新します"),
+                                       kv::kStyleExclamationOkCancel};
         QCOMPARE(w.dialogs.shown, (QList<RecordedMessage>{question, question}));
         QCOMPARE(w.CardLines(),
                  (QStringList{DrawnCardLine(QStringLiteral("c"), QStringLiteral("自作"), kActive,
@@ -252,7 +256,8 @@ private Q_SLOTS:
         const RecordedMessage question{QStringLiteral("「a」を削除します"),
                                        kv::kStyleExclamationOkCancelDefaultCancel};
         QCOMPARE(w.dialogs.shown, (QList<RecordedMessage>{question, question}));
-        QCOMPARE(w.CardLines(), QStringList{CardLine(QStringLiteral("b"), QStringLiteral("師匠"), kOff)});
+        QCOMPARE(w.CardLines(),
+                 QStringList{CardLine(QStringLiteral("b"), QStringLiteral("師匠"), kOff)});
         QCOMPARE(w.Listed(), QStringList());
         QCOMPARE(w.window->focusWidget(), list);
         VerifyIdle(w);
@@ -271,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(w.Listed(), QStringList());
         const kv::CardControls cleared = w.window->ReadCard();
         kv::CardControls expected = kv::ClearedCard();
-        expected.category = QStringLiteral("友人");  // position 0 of the category list
+        expected.category = QStringLiteral("友人");           // position 0 of the category list
         kv::FillEmptyBoardFields(expected, GameType::Shogi);  // as the board is drawn
         QCOMPARE(cleared, expected);
         QCOMPARE(w.window->State().cardNumber, -1);
@@ -307,9 +312,10 @@ private Q_SLOTS:
 
     void searchHitShowsAllAndSelectsTheCard()
     {
-        Bound w({CardLine(QStringLiteral("c"), QStringLiteral("友人")),
-                 CardLine(QStringLiteral("b"), QStringLiteral("師匠"), kOff, QStringLiteral("xABCx")),
-                 CardLine(QStringLiteral("a"), QStringLiteral("友人"))});
+        Bound w(
+            {CardLine(QStringLiteral("c"), QStringLiteral("友人")),
+             CardLine(QStringLiteral("b"), QStringLiteral("師匠"), kOff, QStringLiteral("xABCx")),
+             CardLine(QStringLiteral("a"), QStringLiteral("友人"))});
         QCOMPARE(w.Listed(), (QStringList{"c=2", "a=4"}));
         FillWatch watch(w);
         w.dialogs.searchAnswers = {{0, QStringLiteral("abc")}};
@@ -343,7 +349,8 @@ private Q_SLOTS:
         const QString path = other.filePath(QStringLiteral("棋譜2.csv"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(kv::test::DataFileBytes(GameType::Shogi, {CardLine(QStringLiteral("z"), QStringLiteral("友人"))}));
+        f.write(kv::test::DataFileBytes(GameType::Shogi,
+                                        {CardLine(QStringLiteral("z"), QStringLiteral("友人"))}));
         f.close();
 
         // Cancel changes nothing; a chosen file is listed and kept in FILE.
@@ -356,7 +363,8 @@ private Q_SLOTS:
         QCOMPARE(w.window->windowTitle(), QStringLiteral("将棋 - 棋譜2.csv"));
         QCOMPARE(sub->windowTitle(), QStringLiteral("将棋 - 棋譜2.csv"));
         QCOMPARE(w.Listed(), QStringList{"z=2"});
-        QCOMPARE(w.env.settings->ReadSetting(QStringLiteral("KVSYOGI"), QStringLiteral("FILE")), path);
+        QCOMPARE(w.env.settings->ReadSetting(QStringLiteral("KVSYOGI"), QStringLiteral("FILE")),
+                 path);
         VerifyIdle(w);
     }
 
@@ -369,15 +377,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");  // title of the card shown, empty: none
         QTest::addColumn<bool>("consumed");  // the list box does not act on it
         // Character 2 of the titles runs 1 1 2 2 3.
-        QTest::newRow("Right to the next group") << 0 << int(Qt::Key_Right) << false << 2 << "" << true;
-        QTest::newRow("Space to the next group") << 2 << int(Qt::Key_Space) << false << 4 << "" << true;
+        QTest::newRow("Right to the next group")
+            << 0 << int(Qt::Key_Right) << false << 2 << "" << true;
+        QTest::newRow("Space to the next group")
+            << 2 << int(Qt::Key_Space) << false << 4 << "" << true;
         QTest::newRow("Right on the last") << 4 << int(Qt::Key_Right) << false << 4 << "" << true;
         QTest::newRow("Left to the preceding group's last")
             << 4 << int(Qt::Key_Left) << false << 3 << "" << true;
         QTest::newRow("Left on the first") << 0 << int(Qt::Key_Left) << false << 0 << "" << true;
-        QTest::newRow("Shift+Left shows the target") << 3 << int(Qt::Key_Left) << true << 1 << "a1y" << true;
+        QTest::newRow("Shift+Left shows the target")
+            << 3 << int(Qt::Key_Left) << true << 1 << "a1y" << true;
         QTest::newRow("Enter shows") << 1 << int(Qt::Key_Return) << false << 1 << "a1y" << true;
-        QTest::newRow("Shift+Down shows, then moves") << 1 << int(Qt::Key_Down) << true << 2 << "a1y" << false;
+        QTest::newRow("Shift+Down shows, then moves")
+            << 1 << int(Qt::Key_Down) << true << 2 << "a1y" << false;
         QTest::newRow("Down only moves") << 1 << int(Qt::Key_Down) << false << 2 << "" << false;
     }
     void listKeys()

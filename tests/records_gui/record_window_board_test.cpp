@@ -9,9 +9,9 @@
 #include "boards/shogi.h"
 #include "platform/settings_file.h"
 #include "platform/startup.h"
+#include "records/card_board.h"
 #include "records/gui/board_picture.h"
 #include "records/gui/record_window.h"
-#include "records/card_board.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -52,7 +52,10 @@ struct Board : kv::test::RecordWindowSetup {
     {
         return As<BoardPicture>(name);
     }
-    QString Field(int i) const { return As<QLineEdit>(QStringLiteral("Txt_biko(%1)").arg(i))->text(); }
+    QString Field(int i) const
+    {
+        return As<QLineEdit>(QStringLiteral("Txt_biko(%1)").arg(i))->text();
+    }
     QString Position() const { return Field(8); }
     QString CellText(int cell) const { return Position().mid(2 * (cell - 1), 2); }
     QScrollBar* Slider() const
@@ -77,9 +80,11 @@ struct Board : kv::test::RecordWindowSetup {
 
     // A drop of `drag` on `target` at `at`, as the drag and drop system delivers it: the
     // drop reaches the widget that took the drag's entry.
-    void Drop(BoardPicture* target, const kv::Drag& drag, QPoint at, const void* owner = nullptr) const
+    void Drop(BoardPicture* target, const kv::Drag& drag, QPoint at,
+              const void* owner = nullptr) const
     {
-        const std::unique_ptr<QMimeData> data = kv::BoardDragData(drag, owner ? owner : window.get());
+        const std::unique_ptr<QMimeData> data =
+            kv::BoardDragData(drag, owner ? owner : window.get());
         QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
         QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
@@ -99,7 +104,8 @@ struct Board : kv::test::RecordWindowSetup {
         const QPoint centre = CellPoint(cell);
         const QPointF corner = Picture()->InnerTransform().map(
             QPointF(Picture()->InnerSize().width() / n, Picture()->InnerSize().height() / n));
-        const QPoint half = ((corner - Picture()->InnerTransform().map(QPointF(0, 0))) / 2).toPoint();
+        const QPoint half =
+            ((corner - Picture()->InnerTransform().map(QPointF(0, 0))) / 2).toPoint();
         int red = 0;
         for (int y = centre.y() - half.y(); y < centre.y() + half.y(); ++y) {
             for (int x = centre.x() - half.x(); x < centre.x() + half.x(); ++x) {
@@ -118,10 +124,7 @@ struct Board : kv::test::RecordWindowSetup {
 };
 
 // Cells by column and row from the top left.
-constexpr int Cell(int column, int row, int n)
-{
-    return (row - 1) * n + column;
-}
+constexpr int Cell(int column, int row, int n) { return (row - 1) * n + column; }
 
 bool Shows(const QLabel* image, const QLabel* picture)
 {
@@ -183,7 +186,8 @@ private Q_SLOTS:
         w.DropOnBoard({kv::DragSource::BottomHand, 1}, empty);
         QCOMPARE(w.CellText(empty), QStringLiteral("A角"));
         QCOMPARE(w.Field(7), kv::EmptyHand());
-        w.Drop(w.Picture(QStringLiteral("Picture2(0)")), {kv::DragSource::Board, empty}, QPoint(5, 5));
+        w.Drop(w.Picture(QStringLiteral("Picture2(0)")), {kv::DragSource::Board, empty},
+               QPoint(5, 5));
         QCOMPARE(w.CellText(empty), QStringLiteral("_・"));
         QCOMPARE(w.Field(6), QStringLiteral("角") + QString(17, u'・'));
         w.VerifyIdle();
@@ -213,7 +217,9 @@ private Q_SLOTS:
     {
         Board w(GameType::Go);
         auto* image1 = w.As<QLabel>(QStringLiteral("Image1"));
-        const auto picture = [&w](int i) { return w.As<QLabel>(QStringLiteral("Image2(%1)").arg(i)); };
+        const auto picture = [&w](int i) {
+            return w.As<QLabel>(QStringLiteral("Image2(%1)").arg(i));
+        };
         auto* timer = w.window->findChild<QTimer*>(QStringLiteral("Timer1"));
         auto* moveNumber = w.As<QLabel>(QStringLiteral("Lbl_tekazu"));
         QVERIFY(timer);

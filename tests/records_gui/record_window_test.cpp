@@ -1,11 +1,11 @@
 // The record windows: their controls, the view switch, the print selections, the card
 // binding, the scaling and the help message.
 
+#include "records/gui/record_window.h"
 #include "platform/settings_file.h"
 #include "platform/startup.h"
 #include "records/game_type.h"
 #include "records/gui/record_layout.h"
-#include "records/gui/record_window.h"
 #include "support/record_window_fixture.h"
 #include "support/scripted_dialogs.h"
 
@@ -29,7 +29,6 @@ namespace {
 
 // A record window opened on a fresh settings file of its own.
 struct Opened : kv::test::RecordWindowSetup {
-
     Opened(GameType game, int imeKanaSwitch = 0)
     {
         env.imeKanaSwitch = imeKanaSwitch;
@@ -88,19 +87,19 @@ const char* ClassOf(kv::ControlKind kind)
 {
     using K = kv::ControlKind;
     switch (kind) {
-        case K::Button: return "QPushButton";
-        case K::TextBox: return "QLineEdit";
-        case K::MultiLineText: return "QPlainTextEdit";
-        case K::EditableCombo:
-        case K::DropDownList: return "QComboBox";
-        case K::ListBox: return "QListWidget";
-        case K::CheckBox: return "QCheckBox";
-        case K::Label:
-        case K::Image: return "QLabel";
-        case K::Panel: return "QFrame";
-        case K::PictureBox: return "kv::BoardPicture";
-        case K::VScrollBar:
-        case K::HScrollBar: return "QScrollBar";
+    case K::Button: return "QPushButton";
+    case K::TextBox: return "QLineEdit";
+    case K::MultiLineText: return "QPlainTextEdit";
+    case K::EditableCombo:
+    case K::DropDownList: return "QComboBox";
+    case K::ListBox: return "QListWidget";
+    case K::CheckBox: return "QCheckBox";
+    case K::Label:
+    case K::Image: return "QLabel";
+    case K::Panel: return "QFrame";
+    case K::PictureBox: return "kv::BoardPicture";
+    case K::VScrollBar:
+    case K::HScrollBar: return "QScrollBar";
     }
     return "";
 }
@@ -120,12 +119,13 @@ private Q_SLOTS:
         const kv::RecordLayout& layout = kv::RecordLayoutOf(game);
         QCOMPARE(w.window->objectName(), kv::NamesOf(game).windowName);
         // The opening fills the card list, which titles the window with the data file.
-        QCOMPARE(w.window->windowTitle(),
-                 kv::ConstantsOf(game).titlePrefix + kv::NamesOf(game).section + QStringLiteral(".csv"));
+        QCOMPARE(w.window->windowTitle(), kv::ConstantsOf(game).titlePrefix +
+                                              kv::NamesOf(game).section + QStringLiteral(".csv"));
 
         const auto checkHidden = [&] {
             for (const kv::ControlDefinition& definition : layout.controls) {
-                if (definition.neverShown) QVERIFY2(w[definition.name]->isHidden(), qPrintable(definition.name));
+                if (definition.neverShown)
+                    QVERIFY2(w[definition.name]->isHidden(), qPrintable(definition.name));
             }
         };
         for (const kv::ControlDefinition& definition : layout.controls) {

@@ -24,13 +24,13 @@ private Q_SLOTS:
         QTest::newRow("16 critical") << 16 << int(QMessageBox::Critical) << ok << ok << ok;
         QTest::newRow("32 question") << 32 << int(QMessageBox::Question) << ok << ok << ok;
         QTest::newRow("48 exclamation") << 48 << int(QMessageBox::Warning) << ok << ok << ok;
-        QTest::newRow("49 ok/cancel") << 49 << int(QMessageBox::Warning) << okCancel << ok
-                                      << cancel;
+        QTest::newRow("49 ok/cancel")
+            << 49 << int(QMessageBox::Warning) << okCancel << ok << cancel;
         QTest::newRow("64 information") << 64 << int(QMessageBox::Information) << ok << ok << ok;
-        QTest::newRow("257 cancel default") << 257 << int(QMessageBox::NoIcon) << okCancel
-                                            << cancel << cancel;
-        QTest::newRow("305 cancel default") << 305 << int(QMessageBox::Warning) << okCancel
-                                            << cancel << cancel;
+        QTest::newRow("257 cancel default")
+            << 257 << int(QMessageBox::NoIcon) << okCancel << cancel << cancel;
+        QTest::newRow("305 cancel default")
+            << 305 << int(QMessageBox::Warning) << okCancel << cancel << cancel;
     }
 
     void stylesMapToIconButtonsAndDefault()
@@ -59,8 +59,8 @@ private Q_SLOTS:
                                    << QStringLiteral("棋譜 (*.sgf) (*.sgf *.ugi);;全て (*.*)");
         QTest::newRow("stops at empty caption")
             << QStringLiteral("CSV|*.csv||ignored|*.x") << QStringLiteral("CSV (*.csv)");
-        QTest::newRow("without terminator") << QStringLiteral("KIF|*.kif")
-                                            << QStringLiteral("KIF (*.kif)");
+        QTest::newRow("without terminator")
+            << QStringLiteral("KIF|*.kif") << QStringLiteral("KIF (*.kif)");
         QTest::newRow("caption without pattern dropped")
             << QStringLiteral("A|*.a|B") << QStringLiteral("A (*.a)");
         QTest::newRow("empty") << QString() << QString();

@@ -53,10 +53,7 @@ std::unique_ptr<Run> Start(const QString& directory, const QString& baseName)
     return run;
 }
 
-QAction* Item(MainWindow& window, const QString& name)
-{
-    return window.findChild<QAction*>(name);
-}
+QAction* Item(MainWindow& window, const QString& name) { return window.findChild<QAction*>(name); }
 
 // The visible file-menu entries, "-" for the separator.
 QStringList FileMenu(MainWindow& window)
@@ -136,9 +133,9 @@ private Q_SLOTS:
                                 << QStringLiteral("ﾌｧｲﾙ(&F)+ 将棋(&S)- 囲碁(&I)+ チェス(&C)+")
                                 << kShogiFileMenu << QStringLiteral("KVGAMES")
                                 << QStringLiteral("将棋");
-        QTest::newRow("KVIGO") << QStringLiteral("KVIGO")
-                               << QStringLiteral("ﾌｧｲﾙ(&F)+ 囲碁(&I)-") << kGoFileMenu
-                               << QStringLiteral("KVGAMEI") << QStringLiteral("囲碁");
+        QTest::newRow("KVIGO") << QStringLiteral("KVIGO") << QStringLiteral("ﾌｧｲﾙ(&F)+ 囲碁(&I)-")
+                               << kGoFileMenu << QStringLiteral("KVGAMEI")
+                               << QStringLiteral("囲碁");
         QTest::newRow("kvsyogi") << QStringLiteral("kvsyogi")
                                  << QStringLiteral("ﾌｧｲﾙ(&F)+ 将棋(&S)-") << kShogiFileMenu
                                  << QStringLiteral("KVGAMES") << QStringLiteral("将棋");
@@ -190,16 +187,30 @@ private Q_SLOTS:
             QStringList open;
             QString key;
         } steps[] = {
-            {"mnu_Frmigo", QStringLiteral("ﾌｧｲﾙ(&F)+ 将棋(&S)+ 囲碁(&I)- チェス(&C)+"),
-             kGoFileMenu, QStringLiteral("KVGAMEI"), {"KVGAMEI", "KVGAMES"}, "IGO"},
-            {"mnu_FrmSyogi", QStringLiteral("ﾌｧｲﾙ(&F)+ 将棋(&S)- 囲碁(&I)+ チェス(&C)+"),
-             kShogiFileMenu, QStringLiteral("KVGAMES"), {"KVGAMEI", "KVGAMES"}, "SYOGI"},
-            {"mnu_Frmchess", QStringLiteral("ﾌｧｲﾙ(&F)+ 将棋(&S)+ 囲碁(&I)+ チェス(&C)-"),
-             kChessFileMenu, QStringLiteral("KVGAMEC"), {"KVGAMEC", "KVGAMEI", "KVGAMES"},
+            {"mnu_Frmigo",
+             QStringLiteral("ﾌｧｲﾙ(&F)+ 将棋(&S)+ 囲碁(&I)- チェス(&C)+"),
+             kGoFileMenu,
+             QStringLiteral("KVGAMEI"),
+             {"KVGAMEI", "KVGAMES"},
+             "IGO"},
+            {"mnu_FrmSyogi",
+             QStringLiteral("ﾌｧｲﾙ(&F)+ 将棋(&S)- 囲碁(&I)+ チェス(&C)+"),
+             kShogiFileMenu,
+             QStringLiteral("KVGAMES"),
+             {"KVGAMEI", "KVGAMES"},
+             "SYOGI"},
+            {"mnu_Frmchess",
+             QStringLiteral("ﾌｧｲﾙ(&F)+ 将棋(&S)+ 囲碁(&I)+ チェス(&C)-"),
+             kChessFileMenu,
+             QStringLiteral("KVGAMEC"),
+             {"KVGAMEC", "KVGAMEI", "KVGAMES"},
              "CHESS"},
             // The item of the current game is disabled: choosing it again changes nothing.
-            {"mnu_Frmchess", QStringLiteral("ﾌｧｲﾙ(&F)+ 将棋(&S)+ 囲碁(&I)+ チェス(&C)-"),
-             kChessFileMenu, QStringLiteral("KVGAMEC"), {"KVGAMEC", "KVGAMEI", "KVGAMES"},
+            {"mnu_Frmchess",
+             QStringLiteral("ﾌｧｲﾙ(&F)+ 将棋(&S)+ 囲碁(&I)+ チェス(&C)-"),
+             kChessFileMenu,
+             QStringLiteral("KVGAMEC"),
+             {"KVGAMEC", "KVGAMEI", "KVGAMES"},
              "CHESS"},
         };
         for (const auto& step : steps) {
@@ -287,8 +298,8 @@ private Q_SLOTS:
         for (const auto& item : items) {
             presses->clear();
             Item(w, QString::fromLatin1(item.item))->trigger();
-            QCOMPARE(*presses, QStringList{QStringLiteral("KVGAMEI/") +
-                                           QString::fromLatin1(item.button)});
+            QCOMPARE(*presses,
+                     QStringList{QStringLiteral("KVGAMEI/") + QString::fromLatin1(item.button)});
         }
 
         // After switching back, the Shogi window receives the presses.
@@ -336,9 +347,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString expected =
             QStringLiteral("システム手帳用紙印刷 kvgame.exe  Ver ") + kv::kProgramVersion +
-            QStringLiteral("\r\n\r\n最新版は、") +
-            kv::kPublicationAddress +
-            QStringLiteral(" に有ります。\r\n\r\n友達などに宣伝してくれるとうれしいです（＾＾）\r\n\r\n");
+            QStringLiteral("\r\n\r\n最新版は、") + kv::kPublicationAddress +
+            QStringLiteral(
+                " に有ります。\r\n\r\n友達などに宣伝してくれるとうれしいです（＾＾）\r\n\r\n");
         {
             // The program file is written in capitals; the About box names it in lower case.
             auto run = std::make_unique<Run>();

@@ -1,8 +1,8 @@
 // The search text dialog: what each way of closing hands back, Enter, placement over the
 // main window, and the controls' names, captions and geometry.
 
-#include "shell/dialogs.h"
 #include "shell/search_dialog.h"
+#include "shell/dialogs.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -93,12 +93,8 @@ private Q_SLOTS:
             case kClickCancel:
                 QTest::mouseClick(Control<QPushButton>(d, "Cmd_cancel"), Qt::LeftButton);
                 break;
-            case kEscape:
-                QTest::keyClick(Control<QLineEdit>(d, "Text1"), Qt::Key_Escape);
-                break;
-            case kCloseBox:
-                d.close();
-                break;
+            case kEscape: QTest::keyClick(Control<QLineEdit>(d, "Text1"), Qt::Key_Escape); break;
+            case kCloseBox: d.close(); break;
             }
         });
         QCOMPARE(shownText, QStringLiteral("old"));
@@ -167,8 +163,8 @@ private Q_SLOTS:
                                << QRect(120, 120, 4635, 435);
         QTest::newRow("Command1(0)") << QStringLiteral("Command1(0)") << QStringLiteral("検索")
                                      << QRect(150, 720, 1245, 345);
-        QTest::newRow("Command1(1)") << QStringLiteral("Command1(1)")
-                                     << QStringLiteral("次検索") << QRect(1560, 720, 1245, 345);
+        QTest::newRow("Command1(1)") << QStringLiteral("Command1(1)") << QStringLiteral("次検索")
+                                     << QRect(1560, 720, 1245, 345);
         QTest::newRow("Cmd_cancel") << QStringLiteral("Cmd_cancel") << QStringLiteral("ｷｬﾝｾﾙ")
                                     << QRect(3480, 720, 1245, 345);
     }
@@ -217,8 +213,7 @@ private Q_SLOTS:
             w = w->nextInFocusChain();
         } while (w->objectName() != QStringLiteral("Text1"));
         QCOMPARE(order, (QStringList{QStringLiteral("Text1"), QStringLiteral("Command1(0)"),
-                                     QStringLiteral("Command1(1)"),
-                                     QStringLiteral("Cmd_cancel")}));
+                                     QStringLiteral("Command1(1)"), QStringLiteral("Cmd_cancel")}));
     }
 };
 

@@ -10,8 +10,15 @@ namespace kv::test {
 QStringList CardFields(const QString& title, const QString& category, const QString& date,
                        const QString& flags, const QStringList& more)
 {
-    QStringList f{title, category, date, flags, QStringLiteral("3"), QStringLiteral("0"),
-                  QStringLiteral("\\n"), QString(), QString()};
+    QStringList f{title,
+                  category,
+                  date,
+                  flags,
+                  QStringLiteral("3"),
+                  QStringLiteral("0"),
+                  QStringLiteral("\\n"),
+                  QString(),
+                  QString()};
     for (int i = 0; i < 9; ++i) f << more.value(i);
     for (qsizetype i = 9; i < more.size(); ++i) f << more.at(i);
     return f;

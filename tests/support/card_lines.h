@@ -23,9 +23,8 @@ QStringList CardFields(const QString& title, const QString& category,
 QString QuotedLine(const QStringList& fields);
 
 // QuotedLine(CardFields(...)).
-QString CardLine(const QString& title, const QString& category,
-                 const QString& date = kTestCardDate, const QString& flags = kActiveFlags,
-                 const QStringList& more = {});
+QString CardLine(const QString& title, const QString& category, const QString& date = kTestCardDate,
+                 const QString& flags = kActiveFlags, const QStringList& more = {});
 
 // A data file of the game: its header line, then the lines, in CP932 with CR LF; a
 // character CP932 cannot hold fails the test.

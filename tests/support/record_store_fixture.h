@@ -31,7 +31,10 @@ protected:
     LoggingView& view = scripted.view;
     RecordUi& ui = scripted.ui;
 
-    void TearDown() override { EXPECT_TRUE(view.BusyBalanced()) << view.log.join(u' ').toStdString(); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(view.BusyBalanced()) << view.log.join(u' ').toStdString();
+    }
 
     QString DataPath() const { return dir.filePath(QStringLiteral("KVSYOGI.csv")); }
 
@@ -39,13 +42,16 @@ protected:
     void SetGroups(const QStringList& values)
     {
         for (qsizetype i = 0; i < values.size(); ++i) {
-            ASSERT_TRUE(env.settings->WriteSetting(QStringLiteral("KVSYOGI"),
-                                                   QStringLiteral("BUNRUI%1").arg(i + 1), values.at(i)));
+            ASSERT_TRUE(env.settings->WriteSetting(
+                QStringLiteral("KVSYOGI"), QStringLiteral("BUNRUI%1").arg(i + 1), values.at(i)));
         }
     }
 
     // The data file: the Shogi header, then the lines; CP932 with CR LF.
-    void WriteCards(const QStringList& lines) { WriteAll(DataPath(), DataFileBytes(GameType::Shogi, lines)); }
+    void WriteCards(const QStringList& lines)
+    {
+        WriteAll(DataPath(), DataFileBytes(GameType::Shogi, lines));
+    }
     QByteArray FileBytes() const { return ReadAll(DataPath()); }
     // The card lines of the data file (the header left out).
     QStringList CardLines() const { return CardLinesOf(FileBytes()); }
@@ -66,7 +72,8 @@ protected:
     {
         state.selectedEntry = -1;
         for (qsizetype i = 0; i < state.listEntries.size(); ++i) {
-            if (state.listEntries.at(i).cardNumber == cardNumber) state.selectedEntry = static_cast<int>(i);
+            if (state.listEntries.at(i).cardNumber == cardNumber)
+                state.selectedEntry = static_cast<int>(i);
         }
         ASSERT_GE(state.selectedEntry, 0) << "card " << cardNumber << " is not listed";
     }

@@ -30,16 +30,16 @@ struct RecordedMessage {
 
 class ScriptedDialogs : public ShellDialogs {
 public:
-    QList<RecordedMessage> shown;                 // every message box, in order
-    QList<bool> confirmAnswers;                   // taken in order; confirmAnswer when empty
+    QList<RecordedMessage> shown;  // every message box, in order
+    QList<bool> confirmAnswers;    // taken in order; confirmAnswer when empty
     bool confirmAnswer = true;
-    QList<std::pair<int, QString>> searchAnswers; // command and typed text; -1 when empty
-    QStringList searchTextsOffered;               // the text each search dialog showed
-    QStringList chosenFiles;                      // taken in order; cancel when empty
+    QList<std::pair<int, QString>> searchAnswers;  // command and typed text; -1 when empty
+    QStringList searchTextsOffered;                // the text each search dialog showed
+    QStringList chosenFiles;                       // taken in order; cancel when empty
     QList<FileDialogRequest> fileRequests;
     std::function<void(const RecordedMessage&)> onShow;  // runs while the box is up
-    std::function<void()> onConfirm;              // runs while a confirmation is open
-    std::function<void()> onSearchDialog;         // runs each time the search dialog shows
+    std::function<void()> onConfirm;                     // runs while a confirmation is open
+    std::function<void()> onSearchDialog;                // runs each time the search dialog shows
 
     // The texts of the messages, in order.
     QStringList Messages() const

@@ -39,7 +39,10 @@ public:
     int BusyCount() const { return static_cast<int>(log.count(QStringLiteral("busy"))); }
 
 protected:
-    void SetBusy(bool busy) override { log << (busy ? QStringLiteral("busy") : QStringLiteral("idle")); }
+    void SetBusy(bool busy) override
+    {
+        log << (busy ? QStringLiteral("busy") : QStringLiteral("idle"));
+    }
 };
 
 // A window that draws nothing and keeps no log, for loops that run the actions many

@@ -70,11 +70,8 @@ void PainterSurface::Render(const SurfaceOp& op)
     case OpKind::NewSheet:
     case OpKind::EndJob:
     case OpKind::ClearPage:
-    case OpKind::ShowPage:
-        PageEvent(op.kind);
-        return;
-    default:
-        break;
+    case OpKind::ShowPage: PageEvent(op.kind); return;
+    default: break;
     }
     if (QPainter* painter = PagePainter()) Paint(*painter, op);
 }
@@ -113,8 +110,7 @@ void PainterSurface::Paint(QPainter& painter, const SurfaceOp& op)
             painter.drawText(QPointF(0, QFontMetricsF(font).ascent()), op.text);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     painter.restore();
 }
@@ -145,7 +141,8 @@ void InstallJapaneseFontSubstitutes()
 }
 
 PreviewPageSurface::PreviewPageSurface(ColourTable& colours, double pixelsPerMm, QSizeF pageMm)
-    : PainterSurface(colours, OutputTarget::Preview), pixelsPerMm_(pixelsPerMm),
+    : PainterSurface(colours, OutputTarget::Preview),
+      pixelsPerMm_(pixelsPerMm),
       page_(int(std::lround(pageMm.width() * pixelsPerMm)),
             int(std::lround(pageMm.height() * pixelsPerMm)), QImage::Format_RGB32)
 {

@@ -22,8 +22,9 @@ QPainter* PrinterSurface::PagePainter()
     if (!painter_.isActive()) {
         if (!painter_.begin(&printer_)) {
             error_ = IsFile()
-                ? QStringLiteral("「%1」に書き込めません。").arg(printer_.outputFileName())
-                : QStringLiteral("プリンタ「%1」に印刷できません。").arg(printer_.printerName());
+                         ? QStringLiteral("「%1」に書き込めません。").arg(printer_.outputFileName())
+                         : QStringLiteral("プリンタ「%1」に印刷できません。")
+                               .arg(printer_.printerName());
             return nullptr;
         }
         painter_.scale(printer_.logicalDpiX() / 25.4, printer_.logicalDpiY() / 25.4);
@@ -66,7 +67,8 @@ QString PdfFileOutput::Commit()
     const FileReadResult read = ReadRegularFile(PrintPath(), kMaxPdfBytes, &bytes);
     // A PDF the printer could not finish (a full disk) lacks its end marker.
     if (!read.ok || !bytes.trimmed().endsWith("%%EOF")) {
-        return failed(QStringLiteral("PDFを最後まで書けませんでした（ディスクの空きが足りないかもしれません）"));
+        return failed(QStringLiteral(
+            "PDFを最後まで書けませんでした（ディスクの空きが足りないかもしれません）"));
     }
     const QString reason = WriteFileAtomically(path_, bytes);
     return reason.isEmpty() ? QString() : failed(reason);

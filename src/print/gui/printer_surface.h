@@ -20,7 +20,9 @@ namespace kv {
 class PrinterSurface : public PainterSurface {
 public:
     PrinterSurface(ColourTable& colours, QPrinter& printer)
-        : PainterSurface(colours, OutputTarget::Printer), printer_(printer) {}
+        : PainterSurface(colours, OutputTarget::Printer), printer_(printer)
+    {
+    }
     ~PrinterSurface() override;
 
     // Ends painting; a PDF file is complete, an open queue job is sent.

@@ -98,15 +98,9 @@ bool BoardPicture::TakeDrop(QDropEvent* event) const
     return true;
 }
 
-void BoardPicture::dragEnterEvent(QDragEnterEvent* event)
-{
-    TakeDrop(event);
-}
+void BoardPicture::dragEnterEvent(QDragEnterEvent* event) { TakeDrop(event); }
 
-void BoardPicture::dragMoveEvent(QDragMoveEvent* event)
-{
-    TakeDrop(event);
-}
+void BoardPicture::dragMoveEvent(QDragMoveEvent* event) { TakeDrop(event); }
 
 void BoardPicture::dropEvent(QDropEvent* event)
 {
@@ -151,8 +145,10 @@ void PaintCellLines(QPainter& painter, const QSizeF& inner, int n)
     painter.setPen(InkPen());
     const double cw = inner.width() / n;
     const double ch = inner.height() / n;
-    for (int i = 1; i <= n; ++i) painter.drawLine(QPointF(i * cw, 0), QPointF(i * cw, inner.height()));
-    for (int i = 1; i <= n; ++i) painter.drawLine(QPointF(0, i * ch), QPointF(inner.width(), i * ch));
+    for (int i = 1; i <= n; ++i)
+        painter.drawLine(QPointF(i * cw, 0), QPointF(i * cw, inner.height()));
+    for (int i = 1; i <= n; ++i)
+        painter.drawLine(QPointF(0, i * ch), QPointF(inner.width(), i * ch));
 }
 
 QRectF CellBox(const QSizeF& inner, int columns, int rows, int column, int row)
@@ -216,7 +212,8 @@ void DrawPiece(QPainter& painter, const QString& cellText, const QRectF& box,
 void SetPieceFont(QPainter& painter, const QSizeF& cell)
 {
     QFont font(QStringLiteral("ＭＳ 明朝"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::min(cell.width(), cell.height()) * kGlyphShare)));
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::min(cell.width(), cell.height()) * kGlyphShare)));
     painter.setFont(font);
 }
 
@@ -312,9 +309,8 @@ QString OwnerToken(const void* owner)
 std::unique_ptr<QMimeData> BoardDragData(const Drag& drag, const void* owner)
 {
     auto data = std::make_unique<QMimeData>();
-    const QString payload = QStringList{TagOf(drag.source), QString::number(drag.picked),
-                                        OwnerToken(owner)}
-                                .join(u' ');
+    const QString payload =
+        QStringList{TagOf(drag.source), QString::number(drag.picked), OwnerToken(owner)}.join(u' ');
     data->setData(kBoardDragMimeType, payload.toUtf8());
     return data;
 }

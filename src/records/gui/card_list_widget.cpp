@@ -93,7 +93,8 @@ bool ClickFilter::eventFilter(QObject* watched, QEvent* event)
         pressed_ = true;
         return true;
     }
-    const bool inside = static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    const bool inside =
+        static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
     const bool click = pressed_ && inside;
     pressed_ = false;
     if (click) clicked_();

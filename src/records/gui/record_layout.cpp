@@ -29,23 +29,28 @@ inline FontSpec SystemFont(double points) { return {QStringLiteral("System"), po
 
 // A control the window shows (or shows at run time).
 inline ControlDefinition Row(ControlKind kind, const char* name, const char* parent,
-                       const char* caption, int left, int top, int width, int height,
-                       FontSpec font = {})
+                             const char* caption, int left, int top, int width, int height,
+                             FontSpec font = {})
 {
-    return {QString::fromUtf8(name), kind,         QString::fromUtf8(parent),
-            QString::fromUtf8(caption), QRect(left, top, width, height), std::move(font),
+    return {QString::fromUtf8(name),
+            kind,
+            QString::fromUtf8(parent),
+            QString::fromUtf8(caption),
+            QRect(left, top, width, height),
+            std::move(font),
             false};
 }
 
 // A control that carries a card value or serves as a command target, never shown.
 inline ControlDefinition Hidden(ControlKind kind, const char* name, const char* caption = "")
 {
-    return {QString::fromUtf8(name), kind, QString(), QString::fromUtf8(caption), QRect(), {},
-            true};
+    return {
+        QString::fromUtf8(name), kind, QString(), QString::fromUtf8(caption), QRect(), {}, true};
 }
 
 // The never-shown controls every record window has, in the given order.
-inline void AppendHidden(std::vector<ControlDefinition>& rows, std::initializer_list<const char*> names)
+inline void AppendHidden(std::vector<ControlDefinition>& rows,
+                         std::initializer_list<const char*> names)
 {
     for (const char* name : names) {
         const QString n = QString::fromUtf8(name);
@@ -100,18 +105,14 @@ const RecordLayout& GoRecordLayout()
             Row(K::DropDownList, "Cmb_Type", "", "", 6240, 5250, 2220, 360, Gothic(12)),
             Row(K::ListBox, "List1", "", "", 6240, 450, 3225, 4320, Mincho(9.75)),
             Row(K::Panel, "Frame1(0)", "", "", 45, 765, 6090, 4965, SystemFont(13.5)),
-            Row(K::Button, "Cmd_tejyun_del", "Frame1(0)", "消", 5670, 4455, 330, 330,
-                Gothic(9.75)),
+            Row(K::Button, "Cmd_tejyun_del", "Frame1(0)", "消", 5670, 4455, 330, 330, Gothic(9.75)),
             Row(K::VScrollBar, "VScroll1", "Frame1(0)", "", 5175, 180, 240, 4650),
             Row(K::PictureBox, "Picture1", "Frame1(0)", "", 45, 180, 5130, 4665),
-            Row(K::Button, "Cmd_Update(4)", "Frame1(0)", "ｸﾘｱ", 5535, 1215, 465, 345,
-                Gothic(9.75)),
+            Row(K::Button, "Cmd_Update(4)", "Frame1(0)", "ｸﾘｱ", 5535, 1215, 465, 345, Gothic(9.75)),
             Row(K::Button, "Cmd_Update(3)", "Frame1(0)", "削除", 5535, 1620, 465, 345,
                 Gothic(9.75)),
-            Row(K::Button, "Cmd_Update(2)", "Frame1(0)", "更新", 5535, 645, 465, 345,
-                Gothic(9.75)),
-            Row(K::Button, "Cmd_Update(1)", "Frame1(0)", "追加", 5535, 225, 465, 345,
-                Gothic(9.75)),
+            Row(K::Button, "Cmd_Update(2)", "Frame1(0)", "更新", 5535, 645, 465, 345, Gothic(9.75)),
+            Row(K::Button, "Cmd_Update(1)", "Frame1(0)", "追加", 5535, 225, 465, 345, Gothic(9.75)),
             Row(K::Label, "Lbl_tekazu", "Frame1(0)", "0", 5535, 3690, 465, 285),
             Row(K::Image, "Image1", "Frame1(0)", "", 5670, 4050, 330, 330),
             Row(K::Button, "Cmd_print", "", "印刷", 8550, 5265, 915, 345),
@@ -121,16 +122,16 @@ const RecordLayout& GoRecordLayout()
             Row(K::Label, "Label2(1)", "", "題名", 45, 90, 480, 240, Gothic(12)),
             Row(K::Label, "Label2(8)", "", "分類", 6240, 90, 480, 240, Gothic(12)),
         };
-        AppendHidden(l.controls,
-                     {"txt_yobi(2)", "txt_yobi(1)", "cmb_jyuyou", "Txt_biko(3)", "Txt_biko(4)",
-                      "chk_etc(4)", "chk_etc(3)", "chk_etc(2)", "chk_etc(1)", "chk_etc(0)",
-                      "cmb_level", "Chk_noprint", "Txt_biko(0)", "Label2(5)", "Label2(7)",
-                      "Label2(6)", "Cmd_FileWrite", "Cmd_FileExport", "Cmd_FileRead",
-                      "Cmd_help", "Cmd_Fileimport", "Txt_biko(6)", "Txt_biko(5)",
-                      "Cmd_Update(0)", "Txt_biko(7)", "Txt_biko(8)", "Image2(0)", "Image2(1)",
-                      "Image2(2)"});
+        AppendHidden(
+            l.controls,
+            {"txt_yobi(2)",    "txt_yobi(1)",   "cmb_jyuyou",     "Txt_biko(3)",   "Txt_biko(4)",
+             "chk_etc(4)",     "chk_etc(3)",    "chk_etc(2)",     "chk_etc(1)",    "chk_etc(0)",
+             "cmb_level",      "Chk_noprint",   "Txt_biko(0)",    "Label2(5)",     "Label2(7)",
+             "Label2(6)",      "Cmd_FileWrite", "Cmd_FileExport", "Cmd_FileRead",  "Cmd_help",
+             "Cmd_Fileimport", "Txt_biko(6)",   "Txt_biko(5)",    "Cmd_Update(0)", "Txt_biko(7)",
+             "Txt_biko(8)",    "Image2(0)",     "Image2(1)",      "Image2(2)"});
         // The Go window starts with the card list; the card fields follow.
-        l.tabOrder = {"Cmb_bunrui", "List1",       "Cmb_men",  "Cmb_Type",
+        l.tabOrder = {"Cmb_bunrui", "List1",       "Cmb_men",     "Cmb_Type",
                       "Cmd_print",  "Txt_key",     "Cmb_bunruiM", "Txt_data",
                       "Chk_Active", "Txt_biko(1)", "Txt_biko(2)", "txt_yobi(0)"};
         l.requiredLabels = {"Label2(1)", "Label2(0)", "Label_data"};
@@ -172,8 +173,7 @@ const RecordLayout& ShogiRecordLayout()
             Row(K::ListBox, "List1", "", "", 6360, 450, 3105, 4320, Mincho(9.75)),
             Row(K::Button, "Cmd_print", "", "印刷", 8550, 5265, 915, 345),
             Row(K::Panel, "Frame1(0)", "", "", 0, 720, 6225, 5010, SystemFont(13.5)),
-            Row(K::Button, "Cmd_tejyun_del", "Frame1(0)", "消", 5760, 225, 330, 330,
-                Gothic(9.75)),
+            Row(K::Button, "Cmd_tejyun_del", "Frame1(0)", "消", 5760, 225, 330, 330, Gothic(9.75)),
             Row(K::HScrollBar, "HScroll1", "Frame1(0)", "", 4455, 225, 825, 330),
             Row(K::PictureBox, "Picture2(1)", "Frame1(0)", "", 5220, 630, 915, 4305),
             Row(K::PictureBox, "Picture2(0)", "Frame1(0)", "", 90, 630, 885, 4305),
@@ -186,13 +186,14 @@ const RecordLayout& ShogiRecordLayout()
             Row(K::Label, "Label2(0)", "", "分類", 135, 495, 480, 240, Gothic(12)),
             Row(K::Label, "Label2(8)", "", "分類", 6345, 90, 480, 240, Gothic(12)),
         };
-        AppendHidden(l.controls,
-                     {"Chk_noprint", "cmb_level", "chk_etc(0)", "chk_etc(1)", "chk_etc(2)",
-                      "chk_etc(3)", "chk_etc(4)", "Txt_biko(4)", "Txt_biko(3)", "cmb_jyuyou",
-                      "txt_yobi(1)", "txt_yobi(2)", "Label2(7)", "Label2(5)", "Cmd_FileWrite",
-                      "Cmd_FileExport", "Cmd_FileRead", "Cmd_help", "Cmd_Fileimport",
-                      "Txt_biko(6)", "Cmd_Update(0)", "Txt_biko(7)", "Txt_biko(8)",
-                      "Txt_biko(5)", "Image2(2)", "Image2(1)", "Image2(0)"});
+        AppendHidden(
+            l.controls,
+            {"Chk_noprint",    "cmb_level",    "chk_etc(0)",  "chk_etc(1)",     "chk_etc(2)",
+             "chk_etc(3)",     "chk_etc(4)",   "Txt_biko(4)", "Txt_biko(3)",    "cmb_jyuyou",
+             "txt_yobi(1)",    "txt_yobi(2)",  "Label2(7)",   "Label2(5)",      "Cmd_FileWrite",
+             "Cmd_FileExport", "Cmd_FileRead", "Cmd_help",    "Cmd_Fileimport", "Txt_biko(6)",
+             "Cmd_Update(0)",  "Txt_biko(7)",  "Txt_biko(8)", "Txt_biko(5)",    "Image2(2)",
+             "Image2(1)",      "Image2(0)"});
         l.tabOrder = {"Txt_key",     "Cmb_bunruiM", "Txt_data",   "Txt_biko(0)", "Txt_biko(1)",
                       "Txt_biko(2)", "Cmb_bunrui",  "List1",      "Cmb_men",     "Cmb_Type",
                       "Cmd_print",   "Chk_Active",  "txt_yobi(0)"};
@@ -229,16 +230,12 @@ const RecordLayout& ChessRecordLayout()
             Row(K::ListBox, "List1", "", "", 6360, 450, 3105, 4320, Mincho(9.75)),
             Row(K::Button, "Cmd_print", "", "印刷", 8550, 5265, 915, 345),
             Row(K::Panel, "Frame1(0)", "", "", 45, 720, 6225, 5010, SystemFont(13.5)),
-            Row(K::Button, "Cmd_tejyun_del", "Frame1(0)", "消", 5760, 4545, 330, 330,
-                Gothic(9.75)),
-            Row(K::Button, "Cmd_Update(4)", "Frame1(0)", "ｸﾘｱ", 5670, 1050, 465, 345,
-                Gothic(9.75)),
+            Row(K::Button, "Cmd_tejyun_del", "Frame1(0)", "消", 5760, 4545, 330, 330, Gothic(9.75)),
+            Row(K::Button, "Cmd_Update(4)", "Frame1(0)", "ｸﾘｱ", 5670, 1050, 465, 345, Gothic(9.75)),
             Row(K::Button, "Cmd_Update(3)", "Frame1(0)", "削除", 5670, 1455, 465, 345,
                 Gothic(9.75)),
-            Row(K::Button, "Cmd_Update(2)", "Frame1(0)", "更新", 5670, 600, 465, 345,
-                Gothic(9.75)),
-            Row(K::Button, "Cmd_Update(1)", "Frame1(0)", "追加", 5670, 225, 465, 345,
-                Gothic(9.75)),
+            Row(K::Button, "Cmd_Update(2)", "Frame1(0)", "更新", 5670, 600, 465, 345, Gothic(9.75)),
+            Row(K::Button, "Cmd_Update(1)", "Frame1(0)", "追加", 5670, 225, 465, 345, Gothic(9.75)),
             Row(K::VScrollBar, "VScroll1", "Frame1(0)", "", 5040, 225, 240, 4695),
             Row(K::PictureBox, "Picture1", "Frame1(0)", "", 45, 225, 5010, 4695),
             Row(K::Image, "Image1", "Frame1(0)", "", 5760, 4185, 330, 330),
@@ -249,17 +246,17 @@ const RecordLayout& ChessRecordLayout()
             Row(K::Label, "Label2(0)", "", "分類", 135, 495, 480, 240, Gothic(12)),
             Row(K::Label, "Label2(8)", "", "分類", 6345, 90, 480, 240, Gothic(12)),
         };
-        AppendHidden(l.controls,
-                     {"Txt_biko(0)", "Chk_noprint", "cmb_level", "chk_etc(0)", "chk_etc(1)",
-                      "chk_etc(2)", "chk_etc(3)", "chk_etc(4)", "Txt_biko(4)", "Txt_biko(3)",
-                      "cmb_jyuyou", "txt_yobi(1)", "txt_yobi(2)", "Label2(6)", "Label2(7)",
-                      "Label2(5)", "Cmd_FileWrite", "Cmd_FileExport", "Cmd_FileRead",
-                      "Cmd_help", "Cmd_Fileimport", "Cmd_Update(0)", "Txt_biko(6)",
-                      "Txt_biko(7)", "Txt_biko(8)", "Txt_biko(5)", "Image2(2)", "Image2(1)",
-                      "Image2(0)"});
-        l.tabOrder = {"Txt_key",    "Cmb_bunruiM", "Txt_data", "Txt_biko(1)", "Txt_biko(2)",
-                      "Cmb_bunrui", "List1",       "Cmb_men",  "Cmb_Type",    "Cmd_print",
-                      "Chk_Active", "txt_yobi(0)"};
+        AppendHidden(
+            l.controls,
+            {"Txt_biko(0)",    "Chk_noprint",   "cmb_level",      "chk_etc(0)",   "chk_etc(1)",
+             "chk_etc(2)",     "chk_etc(3)",    "chk_etc(4)",     "Txt_biko(4)",  "Txt_biko(3)",
+             "cmb_jyuyou",     "txt_yobi(1)",   "txt_yobi(2)",    "Label2(6)",    "Label2(7)",
+             "Label2(5)",      "Cmd_FileWrite", "Cmd_FileExport", "Cmd_FileRead", "Cmd_help",
+             "Cmd_Fileimport", "Cmd_Update(0)", "Txt_biko(6)",    "Txt_biko(7)",  "Txt_biko(8)",
+             "Txt_biko(5)",    "Image2(2)",     "Image2(1)",      "Image2(0)"});
+        l.tabOrder = {"Txt_key",     "Cmb_bunruiM", "Txt_data",   "Txt_biko(1)",
+                      "Txt_biko(2)", "Cmb_bunrui",  "List1",      "Cmb_men",
+                      "Cmb_Type",    "Cmd_print",   "Chk_Active", "txt_yobi(0)"};
         l.requiredLabels = {"Label2(1)", "Label2(0)", "Lbl_data"};
         return l;
     }();

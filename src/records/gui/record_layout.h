@@ -19,19 +19,19 @@ class QWidget;
 namespace kv {
 
 enum class ControlKind {
-    Button,        // QPushButton
-    TextBox,       // QLineEdit
-    MultiLineText, // QPlainTextEdit with a vertical scroll bar
-    EditableCombo, // QComboBox with an editable text
-    DropDownList,  // QComboBox, not editable
-    ListBox,       // QListWidget
-    CheckBox,      // QCheckBox
-    Label,         // QLabel
-    Panel,         // QFrame, no caption
-    PictureBox,    // BoardPicture
-    Image,         // QLabel showing a pixmap
-    VScrollBar,    // QScrollBar, vertical
-    HScrollBar,    // QScrollBar, horizontal
+    Button,         // QPushButton
+    TextBox,        // QLineEdit
+    MultiLineText,  // QPlainTextEdit with a vertical scroll bar
+    EditableCombo,  // QComboBox with an editable text
+    DropDownList,   // QComboBox, not editable
+    ListBox,        // QListWidget
+    CheckBox,       // QCheckBox
+    Label,          // QLabel
+    Panel,          // QFrame, no caption
+    PictureBox,     // BoardPicture
+    Image,          // QLabel showing a pixmap
+    VScrollBar,     // QScrollBar, vertical
+    HScrollBar,     // QScrollBar, horizontal
 };
 
 struct FontSpec {
@@ -40,19 +40,19 @@ struct FontSpec {
 };
 
 struct ControlDefinition {
-    QString name;      // objectName, control arrays as "Txt_biko(5)"
+    QString name;  // objectName, control arrays as "Txt_biko(5)"
     ControlKind kind = ControlKind::Label;
-    QString parent;    // name of the containing panel; empty: the window itself
+    QString parent;  // name of the containing panel; empty: the window itself
     QString caption;
-    QRect twips;       // left, top, width, height relative to the container
+    QRect twips;  // left, top, width, height relative to the container
     FontSpec font;
     bool neverShown = false;  // exists on the window but stays hidden in every state
 };
 
 struct RecordLayout {
-    QSize designTwips;                  // the size the geometry was laid out for
+    QSize designTwips;                        // the size the geometry was laid out for
     std::vector<ControlDefinition> controls;  // containers come before their contents
-    QStringList tabOrder;               // tab stops, first to last
+    QStringList tabOrder;                     // tab stops, first to last
     // Labels drawn in blue: they mark the fields a card must not leave empty.
     QStringList requiredLabels;
 };

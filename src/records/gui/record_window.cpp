@@ -17,10 +17,7 @@
 #include <algorithm>
 
 // Resources of a static library are registered by hand.
-static void InitRecordPictures()
-{
-    Q_INIT_RESOURCE(records_gui);
-}
+static void InitRecordPictures() { Q_INIT_RESOURCE(records_gui); }
 
 namespace kv {
 
@@ -78,7 +75,8 @@ void RecordWindow::resizeEvent(QResizeEvent* event)
 void RecordWindow::BuildControls()
 {
     for (const ControlDefinition& definition : layout_.controls) {
-        QWidget* container = definition.parent.isEmpty() ? this : controls_.value(definition.parent, this);
+        QWidget* container =
+            definition.parent.isEmpty() ? this : controls_.value(definition.parent, this);
         controls_.insert(definition.name, CreateControl(definition, container));
         twips_.insert(definition.name, definition.twips);
     }
@@ -113,7 +111,8 @@ void RecordWindow::ApplyLook()
 void RecordWindow::ApplyTabOrder()
 {
     for (const ControlDefinition& definition : layout_.controls) {
-        if (IsClickOnlyButton(definition.name)) Control(definition.name)->setFocusPolicy(Qt::ClickFocus);
+        if (IsClickOnlyButton(definition.name))
+            Control(definition.name)->setFocusPolicy(Qt::ClickFocus);
     }
     for (qsizetype i = 1; i < layout_.tabOrder.size(); ++i) {
         setTabOrder(Control(layout_.tabOrder[i - 1]), Control(layout_.tabOrder[i]));
@@ -299,9 +298,6 @@ QPixmap RecordButtonPicture(int index)
     }
 }
 
-QPixmap KvCyanPicture()
-{
-    return Load("kvcyan.png");
-}
+QPixmap KvCyanPicture() { return Load("kvcyan.png"); }
 
 }  // namespace kv

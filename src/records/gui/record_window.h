@@ -18,6 +18,7 @@
 #include "records/gui/record_layout.h"
 #include "records/record_window_state.h"
 
+#include <qnamespace.h>
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
@@ -25,7 +26,6 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <qnamespace.h>
 
 class QListWidget;
 class QMimeData;
@@ -38,7 +38,7 @@ class BoardPicture;
 
 // What a record window works with during the run.
 struct RecordWindowContext {
-    AppEnvironment& env;     // settings file, program directory, input-method switch
+    AppEnvironment& env;  // settings file, program directory, input-method switch
     UserDialogs& dialogs;
     PrintSettings& print;
 };
@@ -195,7 +195,7 @@ private:
     QHash<QString, QWidget*> controls_;
     QHash<QString, QRect> twips_;
     LayoutScale scale_;
-    QFont defaultFont_;  // for controls whose definition names no font
+    QFont defaultFont_;         // for controls whose definition names no font
     QTimer* timer1_ = nullptr;  // Timer1: blinks the record button while recording
 
     bool busy_ = false;
@@ -211,7 +211,6 @@ private:
 // ("KVGAMEI", "KVGAMES", "KVGAMEC") and its window title the game's title prefix and
 // the data file's name; the file menu finds its command buttons (Cmd_FileRead,
 // Cmd_help, ...) by name.
-QWidget* CreateRecordWindow(GameType game, RecordWindowContext& context,
-                            QWidget* parent = nullptr);
+QWidget* CreateRecordWindow(GameType game, RecordWindowContext& context, QWidget* parent = nullptr);
 
 }  // namespace kv

@@ -30,10 +30,7 @@ QString HandPictureName(Side side)
     return QStringLiteral("Picture2(%1)").arg(static_cast<int>(side));
 }
 
-QString FieldName(int field)
-{
-    return QStringLiteral("Txt_biko(%1)").arg(field);
-}
+QString FieldName(int field) { return QStringLiteral("Txt_biko(%1)").arg(field); }
 
 constexpr MouseButton ButtonOf(Qt::MouseButton button)
 {
@@ -55,7 +52,9 @@ void RecordWindow::ConnectBoard()
     timer1_->setObjectName(QStringLiteral("Timer1"));
     connect(timer1_, &QTimer::timeout, this, &RecordWindow::BlinkTick);
 
-    const auto ownDrag = [this](const QMimeData& mime) { return BoardDragOf(mime, this).has_value(); };
+    const auto ownDrag = [this](const QMimeData& mime) {
+        return BoardDragOf(mime, this).has_value();
+    };
     BoardPicture* board = Picture(kBoardPicture);
     board->SetInnerSize(twips_.value(kBoardPicture).size());
     connect(board, &BoardPicture::Pressed, this, &RecordWindow::BoardPressed);
@@ -69,7 +68,9 @@ void RecordWindow::ConnectBoard()
             hand->SetInnerSize(twips_.value(HandPictureName(side)).size());
             hand->SetDropFilter(ownDrag);
             connect(hand, &BoardPicture::Pressed, this,
-                    [this, side](Qt::MouseButton button, QPointF at) { HandPressed(side, button, at); });
+                    [this, side](Qt::MouseButton button, QPointF at) {
+                        HandPressed(side, button, at);
+                    });
             connect(hand, &BoardPicture::Dropped, this,
                     [this, side](const QMimeData* mime, QPointF) { HandDropped(side, mime); });
         }
@@ -102,14 +103,16 @@ void RecordWindow::ShowOpeningBoard()
 void RecordWindow::TakeBoardFields()
 {
     for (int field = kMovesField; field <= kPositionField; ++field) {
-        state_.card.biko[static_cast<std::size_t>(field)] = ControlAs<QLineEdit>(FieldName(field))->text();
+        state_.card.biko[static_cast<std::size_t>(field)] =
+            ControlAs<QLineEdit>(FieldName(field))->text();
     }
 }
 
 void RecordWindow::ShowBoardFields()
 {
     for (int field = kMovesField; field <= kPositionField; ++field) {
-        ControlAs<QLineEdit>(FieldName(field))->setText(state_.card.biko[static_cast<std::size_t>(field)]);
+        ControlAs<QLineEdit>(FieldName(field))
+            ->setText(state_.card.biko[static_cast<std::size_t>(field)]);
     }
 }
 
@@ -157,7 +160,8 @@ void RecordWindow::ShowMoveDisplay()
         slider->setRange(0, std::max(recording.slider.maximum, 0));
         slider->setValue(recording.slider.value);
     }
-    ControlAs<QLabel>(QStringLiteral("Lbl_tekazu"))->setText(QString::number(recording.slider.value));
+    ControlAs<QLabel>(QStringLiteral("Lbl_tekazu"))
+        ->setText(QString::number(recording.slider.value));
     ShowRecordButton();
     const int interval = BlinkInterval(recording);
     if (interval == 0) {
@@ -213,8 +217,8 @@ void RecordWindow::BoardDropped(const QMimeData* mime, QPointF at)
     BusyScope busy(*this);
     TakeWidgets();
     const QSizeF inner = Picture(kBoardPicture)->InnerSize();
-    const std::optional<int> target = CellNumberAt(at.x(), at.y(), inner.width(), inner.height(),
-                                                   BoardSize(BoardKindOf(game_)));
+    const std::optional<int> target =
+        CellNumberAt(at.x(), at.y(), inner.width(), inner.height(), BoardSize(BoardKindOf(game_)));
     if (!target) return;
     DropOnBoard(state_, *drag, *target, ui_);
 }
@@ -238,13 +242,15 @@ void RecordWindow::StartPieceDrag(const Drag& drag)
     if (hand) {
         const std::optional<QChar> glyph = SlotGlyph(HandOf(fields, *hand), drag.picked);
         if (glyph) text = QString(LetterOf(*hand)) + *glyph;
-        cell = QSizeF(from->InnerSize().width() / kHandColumns, from->InnerSize().height() / kHandRows);
+        cell = QSizeF(from->InnerSize().width() / kHandColumns,
+                      from->InnerSize().height() / kHandRows);
     } else {
         const int n = BoardSize(BoardKindOf(game_));
         if (const auto piece = CellTextAt(fields.position, drag.picked, n)) text = piece->Text();
         cell = from->InnerSize() / n;
     }
-    const QSize pixels = from->InnerTransform().mapRect(QRectF(QPointF(0, 0), cell)).size().toSize();
+    const QSize pixels =
+        from->InnerTransform().mapRect(QRectF(QPointF(0, 0), cell)).size().toSize();
     const QColor colour =
         game_ == GameType::Shogi && !text.isEmpty() ? ShogiGlyphColour(text.back()) : kInkColour;
     from->StartDrag(BoardDragData(drag, this), PieceImage(text, cell, pixels, colour));

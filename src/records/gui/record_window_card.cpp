@@ -32,20 +32,15 @@ int CheckValue(const QCheckBox* box)
 void SetCheckValue(QCheckBox* box, int value)
 {
     box->setTristate(value == 2);
-    box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked
-                                                              : Qt::Unchecked);
+    box->setCheckState(value == 1   ? Qt::Checked
+                       : value == 2 ? Qt::PartiallyChecked
+                                    : Qt::Unchecked);
 }
 
 // The card keeps CR LF line ends; the edit widget works with LF.
-QString ToWidgetLines(QString text)
-{
-    return text.replace(kLineBreak, QStringLiteral("\n"));
-}
+QString ToWidgetLines(QString text) { return text.replace(kLineBreak, QStringLiteral("\n")); }
 
-QString ToCardLines(QString text)
-{
-    return text.replace(QLatin1Char('\n'), kLineBreak);
-}
+QString ToCardLines(QString text) { return text.replace(QLatin1Char('\n'), kLineBreak); }
 
 }  // namespace
 
@@ -61,13 +56,16 @@ CardControls RecordWindow::ReadCard() const
     card.date = text(QStringLiteral("Txt_data"));
     card.noPrint = check(QStringLiteral("Chk_noprint"));
     card.active = check(QStringLiteral("Chk_Active"));
-    for (int i = 0; i < kEtcCheckCount; ++i) card.etc[static_cast<std::size_t>(i)] = check(ArrayName("chk_etc", i));
+    for (int i = 0; i < kEtcCheckCount; ++i)
+        card.etc[static_cast<std::size_t>(i)] = check(ArrayName("chk_etc", i));
     card.importance = ControlAs<QComboBox>(QStringLiteral("cmb_jyuyou"))->currentIndex();
     card.level = ControlAs<QComboBox>(QStringLiteral("cmb_level"))->currentIndex();
     card.yobi[0] =
         ToCardLines(ControlAs<QPlainTextEdit>(QStringLiteral("txt_yobi(0)"))->toPlainText());
-    for (int i = 1; i < kYobiCount; ++i) card.yobi[static_cast<std::size_t>(i)] = text(ArrayName("txt_yobi", i));
-    for (int i = 0; i < kGameFieldCount; ++i) card.biko[static_cast<std::size_t>(i)] = text(ArrayName("Txt_biko", i));
+    for (int i = 1; i < kYobiCount; ++i)
+        card.yobi[static_cast<std::size_t>(i)] = text(ArrayName("txt_yobi", i));
+    for (int i = 0; i < kGameFieldCount; ++i)
+        card.biko[static_cast<std::size_t>(i)] = text(ArrayName("Txt_biko", i));
     return card;
 }
 
@@ -90,13 +88,16 @@ void RecordWindow::ShowCard(const CardControls& card)
     setText(QStringLiteral("Txt_data"), card.date);
     setCheck(QStringLiteral("Chk_noprint"), card.noPrint);
     setCheck(QStringLiteral("Chk_Active"), card.active);
-    for (int i = 0; i < kEtcCheckCount; ++i) setCheck(ArrayName("chk_etc", i), card.etc[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kEtcCheckCount; ++i)
+        setCheck(ArrayName("chk_etc", i), card.etc[static_cast<std::size_t>(i)]);
     ControlAs<QComboBox>(QStringLiteral("cmb_jyuyou"))->setCurrentIndex(card.importance);
     ControlAs<QComboBox>(QStringLiteral("cmb_level"))->setCurrentIndex(card.level);
     ControlAs<QPlainTextEdit>(QStringLiteral("txt_yobi(0)"))
         ->setPlainText(ToWidgetLines(card.yobi[0]));
-    for (int i = 1; i < kYobiCount; ++i) setText(ArrayName("txt_yobi", i), card.yobi[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < kGameFieldCount; ++i) setText(ArrayName("Txt_biko", i), card.biko[static_cast<std::size_t>(i)]);
+    for (int i = 1; i < kYobiCount; ++i)
+        setText(ArrayName("txt_yobi", i), card.yobi[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kGameFieldCount; ++i)
+        setText(ArrayName("Txt_biko", i), card.biko[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace kv

@@ -23,7 +23,8 @@ void RecordWindow::ConnectRecordCommands()
     QListWidget* list = CardList();
     connect(list, &QListWidget::itemDoubleClicked, this, &RecordWindow::ListDoubleClicked);
     list->installEventFilter(new ListKeyFilter(
-        [this](kv::ListKey key, bool shiftAlone) { return ListKeyPressed(key, shiftAlone); }, list));
+        [this](kv::ListKey key, bool shiftAlone) { return ListKeyPressed(key, shiftAlone); },
+        list));
     // The user's choice only, also of the entry already chosen; the actions' own
     // changes of the filter fill the list themselves.
     connect(ControlAs<QComboBox>(QStringLiteral("Cmb_bunrui")), &QComboBox::activated, this,

@@ -5,8 +5,8 @@
 #include "records/gui/card_list_widget.h"
 #include "records/gui/record_window.h"
 
-#include "platform/startup.h"
 #include "platform/code_page.h"
+#include "platform/startup.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,10 +61,7 @@ void RecordWindow::ListChanged()
     setWindowTitle(state_.windowTitle);
 }
 
-void RecordWindow::SelectionChanged()
-{
-    SelectRow(*CardList(), state_.selectedEntry);
-}
+void RecordWindow::SelectionChanged() { SelectRow(*CardList(), state_.selectedEntry); }
 
 void RecordWindow::RefreshBoard()
 {
@@ -157,9 +154,6 @@ QString HelpMessage(GameType game)
     return lines.join(kLineBreak);
 }
 
-void RecordWindow::ShowHelp()
-{
-    context_.dialogs.Inform(HelpMessage(game_), kStyleOk);
-}
+void RecordWindow::ShowHelp() { context_.dialogs.Inform(HelpMessage(game_), kStyleOk); }
 
 }  // namespace kv
