@@ -2,8 +2,8 @@
 // The board cards: the Go, Shogi and Chess cards printed as a board, and what the
 // three share (the head, the grid of the board, the piece cells and the tail).
 //
-// The board of the record window on the screen is drawn in src/records/gui (board
-// painting), not here; the two do not share code.
+// The board of the record window on the screen is drawn in records/gui/board_picture
+// (PaintShogiBoard and its Go and Chess siblings), not here; the two do not share code.
 
 #include "print/drawing_surface.h"
 #include "print/print_settings.h"

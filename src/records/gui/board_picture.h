@@ -1,8 +1,8 @@
 #pragma once
 // A record window's boards on screen: the picture boxes that show them, the drawing of
 // the boards and the Shogi hands, and the data a piece drag carries between them. The
-// boards of a printed card are drawn by print/go_board_card, shogi_board_card and
-// chess_board_card.
+// boards of a printed card are drawn by print/board_cards (PrintGoBoardCard and its
+// Shogi and Chess siblings); the two do not share code.
 
 #include "boards/board_edit.h"
 #include "boards/positions.h"
