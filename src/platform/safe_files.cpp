@@ -141,6 +141,7 @@ FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray*
     } else if (!S_ISREG(st.st_mode)) {
         result.reason = NotRegularReason(st.st_mode);
     } else if (st.st_size > maxBytes) {
+        result.tooLarge = true;
         result.reason = TooLargeReason(maxBytes);
     } else {
         bytes->reserve(static_cast<qsizetype>(st.st_size));
@@ -168,6 +169,7 @@ FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray*
         }
         if (bytes->size() > maxBytes) {
             result.ok = false;
+            result.tooLarge = true;
             result.reason = TooLargeReason(maxBytes);
         }
     }

@@ -25,8 +25,9 @@ namespace kv {
 
 struct FileReadResult {
     bool ok = false;
-    bool missing = false;  // there is nothing at the path
-    QString reason;        // when !ok and !missing: why it cannot be read
+    bool missing = false;   // there is nothing at the path
+    bool tooLarge = false;  // larger than the limit (also grown past it while read)
+    QString reason;         // when !ok and !missing: why it cannot be read
 };
 
 // Reads the whole regular file at path into *bytes. A file larger than maxBytes (also

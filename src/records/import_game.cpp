@@ -7,7 +7,6 @@
 #include "records/card_actions.h"
 #include "records/card_board.h"
 
-#include <QFileInfo>
 
 namespace kv {
 
@@ -58,9 +57,7 @@ QString ReadGameFileBytes(const QString& path, QByteArray* bytes)
     const FileReadResult read = ReadRegularFile(path, kMaxGameFileBytes, bytes);
     if (read.missing) return GameFileMissingMessage(path);
     if (read.ok) return QString();
-    const QFileInfo info(path);
-    // Also a file that grows past the limit while it is read.
-    if (info.isFile() && info.size() > kMaxGameFileBytes) {
+    if (read.tooLarge) {
         return CannotReadGameFileMessage(path,
                                          QStringLiteral("棋譜のファイルとしては大きすぎます"));
     }

@@ -66,7 +66,8 @@ QString PdfFileOutput::Commit()
     QByteArray bytes;
     const FileReadResult read = ReadRegularFile(PrintPath(), kMaxPdfBytes, &bytes);
     // A PDF the printer could not finish (a full disk) lacks its end marker.
-    if (!read.ok || !bytes.trimmed().endsWith("%%EOF")) {
+    const QByteArrayView tail = QByteArrayView(bytes).last(std::min<qsizetype>(bytes.size(), 64));
+    if (!read.ok || !tail.trimmed().endsWith("%%EOF")) {
         return failed(QStringLiteral(
             "PDFを最後まで書けませんでした（ディスクの空きが足りないかもしれません）"));
     }
