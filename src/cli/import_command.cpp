@@ -83,7 +83,8 @@ bool CanWrite(const CardSession& s, const QString& line, UserDialogs& dialogs)
 
 // One file as the import command reads it into a cleared card, then added (or its
 // card line printed). False when the file gave no card or the card was not added.
-bool ImportFile(CardSession& s, const QString& file, const QString& category, bool dryRun)
+bool ImportFile(CardSession& s, const QString& file, const QString& category, bool dryRun,
+                bool moreFollow)
 {
     FileMessages messages(file);
     RecordUi ui{messages, s.view, {}};
@@ -97,7 +98,10 @@ bool ImportFile(CardSession& s, const QString& file, const QString& category, bo
     s.state.cardNumber = -1;
     s.state.loadedLineBytes.clear();
     ShowFinalPosition(s.state);
-    if (!dryRun) return AddCard(s.state, ui).done;
+    if (!dryRun) {
+        const std::optional<RewriteRequest> request = AddRequest(s.state, ui);
+        return request && RewriteSessionFile(s, *request, moreFollow, messages).ok;
+    }
 
     const QString line = CardLineText(CardToWrite(s.state.card, ui), s.state.furtherFields);
     if (!CanWrite(s, line, messages)) return false;
@@ -120,11 +124,15 @@ int ImportCommand(const CliOptions& o, const QString& argv0)
         return kExitProblem;
     }
     CardSession s;
-    if (!OpenCardSession(o, argv0, !args.dryRun, s)) return kExitProblem;
+    const bool opened =
+        args.dryRun ? OpenCardSession(o, argv0, false, s) : OpenCardSessionToWrite(o, argv0, s);
+    if (!opened) return kExitProblem;
     const QString category = args.category.value_or(s.state.categoryEntries.value(0));
     bool allImported = true;
-    for (const QString& file : args.files) {
-        if (!ImportFile(s, file, category, args.dryRun)) allImported = false;
+    for (qsizetype i = 0; i < args.files.size(); ++i) {
+        const bool moreFollow = i + 1 < args.files.size();
+        if (!ImportFile(s, args.files.at(i), category, args.dryRun, moreFollow))
+            allImported = false;
     }
     return allImported ? kExitOk : kExitProblem;
 }

@@ -47,10 +47,33 @@ bool FillCardList(RecordWindowState& state, RecordUi& ui)
     state.listEntries.clear();
     state.selectedEntry = -1;
 
-    const QString error = ReadCardLines(state.dataFilePath, [&](const CardFileLine& line) {
-        // Fields 1, 2 and 4 are all the list needs.
-        const QStringList f = SplitLeadingFields(line.text, 4);
-        if (FilterShowsCard(w, f.value(1).trimmed(), f.value(3), state.groups)) {
+    // Fields 1, 2 and 4 are all the list needs: only the start of each line is
+    // decoded, the starts of a batch in one conversion.
+    QByteArray starts;
+    QList<qsizetype> ends;
+    CardLineBatch leading;
+    QStringList storage;
+    const QString error = ReadCardLineBatches(state.dataFilePath, [&](const CardLineBatch& batch) {
+        starts.clear();
+        ends.clear();
+        for (const CardLineSpan& line : batch.lines) {
+            starts += line.bytes.first(LeadingFieldsSize(line.bytes, 4));
+            ends.append(starts.size());
+            starts += '\n';
+        }
+        leading.encoding = batch.encoding;
+        leading.lines.clear();
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < batch.lines.size(); ++i) {
+            leading.lines.append(
+                {batch.lines.at(i).number, QByteArrayView(starts).sliced(from, ends.at(i) - from)});
+            from = ends.at(i) + 1;
+        }
+        const QList<QStringView> texts = DecodeBatch(leading, &storage);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const QStringList f = SplitLeadingFields(texts.at(i).toString(), 4);
+            if (!FilterShowsCard(w, f.value(1).trimmed(), f.value(3), state.groups)) continue;
+            const CardLineSpan& line = batch.lines.at(i);
             if (line.number == state.cardNumber)
                 state.selectedEntry = static_cast<int>(state.listEntries.size());
             state.listEntries.append({f.value(0), line.number, CardLineHash(line.bytes)});
@@ -104,6 +127,52 @@ void SelectHit(RecordWindowState& state, const CardFileLine& line, RecordUi& ui)
 
 }  // namespace
 
+SearchText::SearchText(const QString& text) : upper_(text.toUpper()) {}
+
+char32_t SearchText::UpperOf(char16_t unit) const
+{
+    if (unit < 0x80) return unit >= u'a' && unit <= u'z' ? char32_t(unit - 0x20) : char32_t(unit);
+    if (QChar::isSurrogate(unit)) return kExpands;
+    if (upperOf_.empty()) upperOf_.assign(0x10000, kUnknown);
+    char32_t& upper = upperOf_[unit];
+    if (upper == kUnknown) {
+        const QString u = QString(QChar(unit)).toUpper();
+        upper = u.size() == 1 ? char32_t(u.at(0).unicode()) : kExpands;
+    }
+    return upper;
+}
+
+bool SearchText::Matches(QStringView line) const
+{
+    const qsizetype m = upper_.size();
+    if (m == 0) return true;
+    const qsizetype n = line.size();
+    const char16_t* text = line.utf16();
+    const char16_t* needle = reinterpret_cast<const char16_t*>(upper_.utf16());
+    const char32_t first = needle[0];
+    // Every unit up to the first that upper-cases to more than one unit (or is half of
+    // a surrogate pair) upper-cases alone, so up to there the upper-cased line is the
+    // line's units upper-cased one by one.
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        const char32_t c = UpperOf(text[i]);
+        if (c == kExpands) return line.toString().toUpper().contains(upper_);
+        if (c != first) continue;
+        qsizetype k = 1;
+        for (; k < m; ++k) {
+            const char32_t d = UpperOf(text[i + k]);
+            if (d == kExpands) return line.toString().toUpper().contains(upper_);
+            if (d != needle[k]) break;
+        }
+        if (k == m) return true;
+    }
+    // The units after the last start that could match: one that expands could still
+    // make room for a match.
+    for (qsizetype i = std::max<qsizetype>(0, n - m + 1); i < n; ++i) {
+        if (UpperOf(text[i]) == kExpands) return line.toString().toUpper().contains(upper_);
+    }
+    return false;
+}
+
 bool LineMatchesSearch(const QString& lineText, const QString& upperText)
 {
     return lineText.toUpper().contains(upperText);
@@ -112,12 +181,19 @@ bool LineMatchesSearch(const QString& lineText, const QString& upperText)
 SearchHit FindCardLine(const QString& path, const QString& text, int from)
 {
     SearchHit hit;
-    const QString upper = text.toUpper();
-    hit.error = ReadCardLines(path, [&](const CardFileLine& line) {
-        if (line.number < from || !LineMatchesSearch(line.text, upper)) return true;
-        hit.found = true;
-        hit.line = line;
-        return false;
+    const SearchText search(text);
+    QStringList storage;
+    hit.error = ReadCardLineBatches(path, [&](const CardLineBatch& batch) {
+        if (batch.lines.last().number < from) return true;
+        const QList<QStringView> texts = DecodeBatch(batch, &storage);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const CardLineSpan& line = batch.lines.at(i);
+            if (line.number < from || !search.Matches(texts.at(i))) continue;
+            hit.found = true;
+            hit.line = CardFileLine{line.number, line.bytes.toByteArray(), texts.at(i).toString()};
+            return false;
+        }
+        return true;
     });
     if (!hit.error.isEmpty()) hit.found = false;
     return hit;

@@ -7,6 +7,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <vector>
 
 namespace kv {
 
@@ -58,6 +61,24 @@ void ChooseFilter(RecordWindowState& state, int filterIndex, RecordUi& ui);
 // The search test on a whole raw line, quotes and commas included: the upper-cased
 // line contains the upper-cased text. An empty text matches every line.
 bool LineMatchesSearch(const QString& lineText, const QString& upperText);
+
+// The same test, with the text upper-cased once: the line is compared unit by unit
+// through the upper-case mapping instead of being upper-cased into a new string (a
+// line holding a character whose upper case is longer, such as "ß", is upper-cased
+// whole). Not for use by two threads at once.
+class SearchText {
+public:
+    explicit SearchText(const QString& text);
+    bool Matches(QStringView line) const;
+
+private:
+    static constexpr char32_t kUnknown = 0xFFFFFFFF;
+    static constexpr char32_t kExpands = 0xFFFFFFFE;
+    char32_t UpperOf(char16_t unit) const;
+
+    QString upper_;
+    mutable std::vector<char32_t> upperOf_;  // the basic plane, filled as met
+};
 
 struct SearchHit {
     bool found = false;
