@@ -28,8 +28,10 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     const QString argv0 = QString::fromLocal8Bit(argv[0]);
     const kv::cli::CliOptions options = kv::cli::ParseCliOptions(args);
-    if (!options.error.isEmpty() || options.help || !kv::cli::NeedsGuiApplication(options.command)) {
-        kv::cli::PrintError(QStringLiteral("kvcard-print: started by kvcard for its print command"));
+    if (!options.error.isEmpty() || options.help ||
+        !kv::cli::NeedsGuiApplication(options.command)) {
+        kv::cli::PrintError(
+            QStringLiteral("kvcard-print: started by kvcard for its print command"));
         return kv::cli::kExitUsage;
     }
     // Printing needs fonts, and so a GUI application; without a display it runs

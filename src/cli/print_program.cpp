@@ -36,8 +36,9 @@ int RunPrintProgram(char** argv)
     std::fflush(stderr);
     ::execv(program.constData(), argv);
     const int error = errno;
-    PrintError(QStringLiteral("kvcard: print: %1 cannot be started: %2")
-                   .arg(QString::fromLocal8Bit(program), QString::fromLocal8Bit(std::strerror(error))));
+    PrintError(
+        QStringLiteral("kvcard: print: %1 cannot be started: %2")
+            .arg(QString::fromLocal8Bit(program), QString::fromLocal8Bit(std::strerror(error))));
     return kExitProblem;
 }
 

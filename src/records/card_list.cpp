@@ -127,20 +127,38 @@ void SelectHit(RecordWindowState& state, const CardFileLine& line, RecordUi& ui)
 
 }  // namespace
 
-SearchText::SearchText(const QString& text) : upper_(text.toUpper()) {}
+namespace {
 
-char32_t SearchText::UpperOf(char16_t unit) const
+// The upper case of every unit of the basic plane that upper-cases to one unit, and 0
+// for those that do not: the halves of surrogate pairs and the few letters whose upper
+// case is longer ("ß" -> "SS"). Only letters (and the combining iota, which upper-cases
+// to a letter) have a case mapping other than the simple one, so only they are
+// upper-cased as text.
+const std::vector<char16_t>& UpperUnits()
 {
-    if (unit < 0x80) return unit >= u'a' && unit <= u'z' ? char32_t(unit - 0x20) : char32_t(unit);
-    if (QChar::isSurrogate(unit)) return kExpands;
-    if (upperOf_.empty()) upperOf_.assign(0x10000, kUnknown);
-    char32_t& upper = upperOf_[unit];
-    if (upper == kUnknown) {
-        const QString u = QString(QChar(unit)).toUpper();
-        upper = u.size() == 1 ? char32_t(u.at(0).unicode()) : kExpands;
-    }
-    return upper;
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> t(0x10000);
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            const char16_t unit = char16_t(u);
+            if (QChar::isSurrogate(u)) continue;
+            const char32_t simple = QChar::toUpper(u);
+            const QChar::Category category = QChar::category(u);
+            if (simple == u && category != QChar::Letter_Lowercase &&
+                category != QChar::Letter_Titlecase) {
+                t[unit] = unit;
+                continue;
+            }
+            const QString upper = QString(QChar(unit)).toUpper();
+            t[unit] = upper.size() == 1 ? char16_t(upper.at(0).unicode()) : char16_t(0);
+        }
+        return t;
+    }();
+    return table;
 }
+
+}  // namespace
+
+SearchText::SearchText(const QString& text) : upper_(text.toUpper()), upperOf_(UpperUnits()) {}
 
 bool SearchText::Matches(QStringView line) const
 {
@@ -149,26 +167,27 @@ bool SearchText::Matches(QStringView line) const
     const qsizetype n = line.size();
     const char16_t* text = line.utf16();
     const char16_t* needle = reinterpret_cast<const char16_t*>(upper_.utf16());
-    const char32_t first = needle[0];
+    const char16_t* upper = upperOf_.data();
+    const char16_t first = needle[0];
+    const auto expands = [&](qsizetype i) { return upper[text[i]] == 0 && text[i] != 0; };
+    const auto whole = [&] { return line.toString().toUpper().contains(upper_); };
     // Every unit up to the first that upper-cases to more than one unit (or is half of
     // a surrogate pair) upper-cases alone, so up to there the upper-cased line is the
     // line's units upper-cased one by one.
     for (qsizetype i = 0; i + m <= n; ++i) {
-        const char32_t c = UpperOf(text[i]);
-        if (c == kExpands) return line.toString().toUpper().contains(upper_);
-        if (c != first) continue;
-        qsizetype k = 1;
-        for (; k < m; ++k) {
-            const char32_t d = UpperOf(text[i + k]);
-            if (d == kExpands) return line.toString().toUpper().contains(upper_);
-            if (d != needle[k]) break;
+        const char16_t c = upper[text[i]];
+        if (c != first) {
+            if (c == 0 && expands(i)) return whole();
+            continue;
         }
+        qsizetype k = 1;
+        while (k < m && upper[text[i + k]] == needle[k]) ++k;
         if (k == m) return true;
     }
     // The units after the last start that could match: one that expands could still
     // make room for a match.
     for (qsizetype i = std::max<qsizetype>(0, n - m + 1); i < n; ++i) {
-        if (UpperOf(text[i]) == kExpands) return line.toString().toUpper().contains(upper_);
+        if (expands(i)) return whole();
     }
     return false;
 }

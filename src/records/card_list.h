@@ -65,19 +65,15 @@ bool LineMatchesSearch(const QString& lineText, const QString& upperText);
 // The same test, with the text upper-cased once: the line is compared unit by unit
 // through the upper-case mapping instead of being upper-cased into a new string (a
 // line holding a character whose upper case is longer, such as "ß", is upper-cased
-// whole). Not for use by two threads at once.
+// whole).
 class SearchText {
 public:
     explicit SearchText(const QString& text);
     bool Matches(QStringView line) const;
 
 private:
-    static constexpr char32_t kUnknown = 0xFFFFFFFF;
-    static constexpr char32_t kExpands = 0xFFFFFFFE;
-    char32_t UpperOf(char16_t unit) const;
-
     QString upper_;
-    mutable std::vector<char32_t> upperOf_;  // the basic plane, filled as met
+    const std::vector<char16_t>& upperOf_;  // of every unit of the basic plane
 };
 
 struct SearchHit {
