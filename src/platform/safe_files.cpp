@@ -280,9 +280,11 @@ bool AtomicFileWriter::WriteAll(const char* data, qsizetype size)
 {
     if (fd_ < 0) Fail(QStringLiteral("ファイルが開かれていません"));
     // A short write is followed by another for the rest, which then reports the reason
-    // (a full disk, a size limit) when nothing more fits.
+    // (a full disk, a size limit) when nothing more fits. Pieces of at most a buffer's
+    // size: the kernel copies a large write into the page cache several times slower.
     while (size > 0 && !Failed()) {
-        const ssize_t n = ::write(fd_, data, static_cast<size_t>(size));
+        const qsizetype piece = std::min(size, kWriteBuffer);
+        const ssize_t n = ::write(fd_, data, static_cast<size_t>(piece));
         if (n < 0) {
             if (errno == EINTR) continue;
             Fail(errno);
