@@ -13,7 +13,8 @@ namespace kv {
 
 namespace {
 
-// One conversion descriptor per direction, opened on first use and reset per call.
+// One conversion descriptor per direction and thread, opened on first use and reset per
+// call (a descriptor keeps the state of a conversion: threads cannot share one).
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -34,13 +35,13 @@ private:
 
 Converter& ToCp932()
 {
-    static Converter c("CP932", "UTF-16LE");
+    static thread_local Converter c("CP932", "UTF-16LE");
     return c;
 }
 
 Converter& FromCp932()
 {
-    static Converter c("UTF-16LE", "CP932");
+    static thread_local Converter c("UTF-16LE", "CP932");
     return c;
 }
 
