@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QStringDecoder>
 
+#include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -25,13 +27,17 @@ QString ToString(std::string_view v)
     return decoder.decode(QByteArrayView(v.data(), qsizetype(v.size())));
 }
 
+// A value of the text as a string: the text's own units, or the value's bytes decoded.
+template <typename Unit>
+using ValueDecoder = std::function<QString(std::basic_string_view<Unit>)>;
+
 // The value with the line breaks of the text left out. Decoded first, as the lines
 // of the file are: bytes on both sides of a break never form one character.
 template <typename Unit>
-QString Joined(std::basic_string_view<Unit> value)
+QString JoinedValue(std::basic_string_view<Unit> value, const ValueDecoder<Unit>& decode)
 {
     const Unit breaks[] = {Unit('\r'), Unit('\n')};
-    QString text = ToString(value);
+    QString text = decode(value);
     if (value.find_first_of(breaks, 0, 2) != std::basic_string_view<Unit>::npos) {
         text.remove(u'\r').remove(u'\n');
     }
@@ -50,7 +56,8 @@ class TreeReader {
 public:
     using View = std::basic_string_view<Unit>;
 
-    TreeReader(ImportedGoGame& game, qsizetype keepLeaves) : game_(game), keep_(keepLeaves)
+    TreeReader(ImportedGoGame& game, qsizetype keepLeaves, ValueDecoder<Unit> decode)
+        : game_(game), keep_(keepLeaves), decode_(std::move(decode))
     {
         frames_.push_back(Frame{});
     }
@@ -121,6 +128,8 @@ private:
         return name[0] == Unit(two[0]) && name[1] == Unit(two[1]);
     }
 
+    QString Joined(View value) const { return JoinedValue(value, decode_); }
+
     void SetField(View name, View value)
     {
         if (Is(name, "EV")) {
@@ -144,29 +153,84 @@ private:
 
     ImportedGoGame& game_;
     const qsizetype keep_;
+    const ValueDecoder<Unit> decode_;
     std::vector<Frame> frames_;
     std::vector<char16_t> path_;  // the moves from the start to the current node
     SgfReading reading_;
 };
 
 template <typename Unit>
-SgfReading Parse(std::basic_string_view<Unit> text, ImportedGoGame& game, qsizetype keepLeaves)
+SgfReading Parse(std::basic_string_view<Unit> text, ImportedGoGame& game, qsizetype keepLeaves,
+                 ValueDecoder<Unit> decode)
 {
-    TreeReader<Unit> reader(game, keepLeaves);
+    TreeReader<Unit> reader(game, keepLeaves, std::move(decode));
     ScanSgf(text, reader);
     return reader.Take();
+}
+
+// Which bytes of CP932 text begin a character of two bytes, as the decoder takes them:
+// a pair is one character when it decodes to one (an invalid pair is a replaced first
+// byte, and its second byte starts anew). Pairs are looked up once each.
+class Cp932Pairs {
+public:
+    bool IsPair(unsigned char first, unsigned char second)
+    {
+        std::uint8_t& known = known_[std::size_t(first) << 8 | second];
+        if (known == 0) {
+            const char pair[2] = {char(first), char(second)};
+            bool valid = false;
+            const QString text = DecodeCp932(QByteArray(pair, 2));
+            valid = text.size() == 1 && IsValidCp932(QByteArray(pair, 2));
+            known = valid ? 1 : 2;
+        }
+        return known == 1;
+    }
+
+private:
+    std::vector<std::uint8_t> known_ = std::vector<std::uint8_t>(0x10000);
+};
+
+// The bytes with the second byte of every double-byte character replaced by 0xFF, so
+// that no such byte reads as "[", "]", a letter or another character that shapes the
+// text, and every other byte at its place.
+QByteArray MaskSecondBytes(QByteArrayView bytes)
+{
+    QByteArray masked(bytes.data(), bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    Cp932Pairs pairs;
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        if (p[i] < 0x80 || !pairs.IsPair(p[i], p[i + 1])) continue;
+        masked[i + 1] = char(0xFF);
+        ++i;
+    }
+    return masked;
 }
 
 }  // namespace
 
 SgfReading ParseSgf(QStringView text, ImportedGoGame& game, qsizetype keepLeaves)
 {
-    return Parse(std::u16string_view(text.utf16(), std::size_t(text.size())), game, keepLeaves);
+    return Parse<char16_t>(std::u16string_view(text.utf16(), std::size_t(text.size())), game,
+                           keepLeaves, [](std::u16string_view v) { return ToString(v); });
 }
 
 SgfReading ParseSgfUtf8(QByteArrayView utf8, ImportedGoGame& game, qsizetype keepLeaves)
 {
-    return Parse(std::string_view(utf8.data(), std::size_t(utf8.size())), game, keepLeaves);
+    return Parse<char>(std::string_view(utf8.data(), std::size_t(utf8.size())), game, keepLeaves,
+                       [](std::string_view v) { return ToString(v); });
+}
+
+SgfReading ParseSgfCp932(QByteArrayView cp932, ImportedGoGame& game, qsizetype keepLeaves)
+{
+    const QByteArray masked = MaskSecondBytes(cp932);
+    const char* const base = masked.constData();
+    return Parse<char>(
+        std::string_view(base, std::size_t(masked.size())), game, keepLeaves,
+        [&](std::string_view v) {
+            const qsizetype at = v.data() - base;
+            return DecodeCp932(QByteArray::fromRawData(cp932.data() + at, qsizetype(v.size())));
+        });
 }
 
 // --- Reader --------------------------------------------------------------------------
@@ -216,7 +280,7 @@ ImportedGoGame ReadSgf(QByteArrayView bytes, const QString& title)
     SgfReading reading;
     const GameFileEncoding encoding = ChooseGameFileEncoding(bytes, DeclaresUtf8(bytes));
     if (encoding == GameFileEncoding::Cp932) {
-        reading = ParseSgf(DecodeGameFileText(bytes, encoding), game, 1);
+        reading = ParseSgfCp932(bytes, game, 1);
     } else {
         // ASCII and UTF-8 are read as bytes; each value kept is decoded by itself.
         const QByteArrayView body = bytes.startsWith(kUtf8ByteOrderMark) ? bytes.sliced(3) : bytes;

@@ -121,6 +121,11 @@ SgfReading ParseSgf(QStringView text, ImportedGoGame& game, qsizetype keepLeaves
 // at or above 0x80 and so is none of the characters that shape the text.
 SgfReading ParseSgfUtf8(QByteArrayView utf8, ImportedGoGame& game, qsizetype keepLeaves = 1);
 
+// The same of CP932 bytes: scanned with the second bytes of double-byte characters
+// (which may lie in the ASCII range) kept apart, each value kept decoded by itself; it
+// gives what ParseSgf gives on the text DecodeCp932 makes of the bytes.
+SgfReading ParseSgfCp932(QByteArrayView cp932, ImportedGoGame& game, qsizetype keepLeaves = 1);
+
 // --- Reader --------------------------------------------------------------------------
 // An SGF file as an imported Go game. The lines are joined without any separator (line
 // breaks vanish, also inside values), the text is decoded (a CA[UTF-8] before the first

@@ -95,3 +95,82 @@ TEST(ReadSgf, MillionLevelsDeep)
 }
 
 }  // namespace
+
+namespace {
+
+// What the reading of the decoded text gives, and what the byte reading gives.
+struct Both {
+    kv::SgfReading reading;
+    ImportedGoGame game;
+};
+
+Both OfDecodedText(const QByteArray& cp932)
+{
+    Both b;
+    b.reading = kv::ParseSgf(kv::DecodeCp932(cp932), b.game, 10);
+    return b;
+}
+
+Both OfBytes(const QByteArray& cp932)
+{
+    Both b;
+    b.reading = kv::ParseSgfCp932(cp932, b.game, 10);
+    return b;
+}
+
+void ExpectSameReading(const QByteArray& cp932)
+{
+    const Both text = OfDecodedText(cp932);
+    const Both bytes = OfBytes(cp932);
+    EXPECT_EQ(bytes.reading.leaves, text.reading.leaves) << cp932.toHex().toStdString();
+    EXPECT_EQ(bytes.reading.leafCount, text.reading.leafCount) << cp932.toHex().toStdString();
+    EXPECT_EQ(bytes.game, text.game) << cp932.toHex().toStdString();
+}
+
+}  // namespace
+
+// CP932 second bytes run from 0x40: "ー" is 81 5B ("["), "‐" 81 5D ("]"), "ソ" 83 5C,
+// "ア" 83 41 ("A"), "B" in "ＢB"... Read as bytes they must shape nothing.
+TEST(ParseSgfCp932, SecondBytesThatLookLikeBracketsOrLettersShapeNothing)
+{
+    const QByteArray cases[] = {
+        // PB holds "ー" and "‐", a comment "ソ"; the moves follow.
+        "(;PB[\x81[\x81]]PW[\x83\\]C[\x83\\];B[pd];W[dp])",
+        // A move whose value is two double-byte characters: its first two characters.
+        "(;B[\x82\xa0\x82\xa2];W[aa])",
+        // A name of a double-byte character with second byte "B" before "[".
+        "(;\x82"
+        "B[pd];W[dd])",
+        // Line breaks inside a value between double-byte characters.
+        "(;EV[\x96\xbc\r\n\x90l]RO[\x91\xe6\n1\x8b\xc7];B[aa])",
+        // Half-width katakana are single bytes, also before "[".
+        "(;PB[\xb1\xb2]\xb3[x];B[aa])",
+        // Invalid pairs: the first byte is replaced and the second starts anew.
+        "(;PB[\x85]];B[aa])",
+        "(;PB[\x81\n]B[aa];W[bb])",
+        "(;B[aa];W[bb]\xfc",
+        "(;B[aa]\x81",
+        "\xa0\x80\xfd\xfe\xff(;B[aa])",
+    };
+    for (const QByteArray& cp932 : cases) ExpectSameReading(cp932);
+}
+
+// The two readings agree on any bytes: random texts of the characters that shape SGF
+// and bytes that begin or end double-byte characters.
+TEST(ParseSgfCp932, AgreesWithTheReadingOfTheDecodedTextOnAnyBytes)
+{
+    const char alphabet[] =
+        "()[];BWEVROPDTC \r\n\x81\x82\x83\x85\x9f\xe0\xfc\x40\x5b\x5d\x5c\x7e\x80\xa1\xdf\xfd";
+    const int size = int(sizeof alphabet) - 1;
+    quint32 state = 12345;
+    auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return int(state >> 8);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray text;
+        const int length = next() % 60;
+        for (int i = 0; i < length; ++i) text += alphabet[next() % size];
+        ExpectSameReading(text);
+    }
+}
