@@ -18,20 +18,22 @@ import shutil
 import statistics
 import subprocess
 import sys
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-RUNS = 5
+RUNS = 7
 
 
 def timed(argv, cwd=None):
-    """(seconds, peak resident kB) of one run of argv, output discarded."""
+    """(seconds, peak resident kB) of one run of argv, output discarded. The peak is
+    /usr/bin/time's; the time is taken around it to the microsecond (time -v shows
+    hundredths), which counts the start of time itself for floor and command alike."""
+    start = time.perf_counter()
     r = subprocess.run(["/usr/bin/time", "-v"] + argv, stdout=subprocess.DEVNULL,
                        stderr=subprocess.PIPE, cwd=cwd, text=True)
+    seconds = time.perf_counter() - start
     if r.returncode != 0:
         raise SystemExit("failed: %s\n%s" % (" ".join(argv), r.stderr))
-    wall = re.search(r"Elapsed \(wall clock\) time .*: (?:(\d+):)?(\d+):([\d.]+)", r.stderr)
-    h, m, s = wall.groups()
-    seconds = (int(h) if h else 0) * 3600 + int(m) * 60 + float(s)
     rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", r.stderr).group(1))
     return seconds, rss
 

@@ -50,19 +50,27 @@ int ListCommand(const CliOptions& o, const QString& argv0)
         return kExitProblem;
     }
     s.state.filterIndex = index;
-    if (!FillCardList(s.state, s.ui)) return kExitProblem;
+    // Printed as read: kvcard keeps no list.
     QByteArray out;
-    for (const CardListEntry& e : s.state.listEntries) {
+    const auto flush = [&] {
+        std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
+        out.clear();
+    };
+    const QString error = ReadListEntries(s.state, [&](const CardListEntry& e) {
         out += QByteArray::number(e.cardNumber);
         out += '\t';
         out += e.title.toUtf8();
         out += '\n';
-        if (out.size() > (1 << 20)) {
-            std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
-            out.clear();
-        }
+        if (out.size() > (1 << 20)) flush();
+    });
+    if (!error.isEmpty()) {
+        // A file that cannot be opened prints nothing; one whose reading fails part way
+        // has printed the entries before the failure, and the status tells.
+        flush();
+        s.dialogs.Inform(error, kStyleExclamation);
+        return kExitProblem;
     }
-    std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
+    flush();
     return kExitOk;
 }
 

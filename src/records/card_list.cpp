@@ -39,21 +39,17 @@ QString RecordWindowTitle(const RecordWindowState& state)
     return ConstantsOf(state.game).titlePrefix + LongNameOf(state.dataFilePath);
 }
 
-bool FillCardList(RecordWindowState& state, RecordUi& ui)
+QString ReadListEntries(const RecordWindowState& state,
+                        const std::function<void(const CardListEntry&)>& visit)
 {
-    BusyScope busy(ui.view);
     const QString w = state.filterEntries.value(state.filterIndex).trimmed();
-    state.windowTitle = RecordWindowTitle(state);
-    state.listEntries.clear();
-    state.selectedEntry = -1;
-
     // Fields 1, 2 and 4 are all the list needs: only the start of each line is
     // decoded, the starts of a batch in one conversion.
     QByteArray starts;
     QList<qsizetype> ends;
     CardLineBatch leading;
     QStringList storage;
-    const QString error = ReadCardLineBatches(state.dataFilePath, [&](const CardLineBatch& batch) {
+    return ReadCardLineBatches(state.dataFilePath, [&](const CardLineBatch& batch) {
         starts.clear();
         ends.clear();
         for (const CardLineSpan& line : batch.lines) {
@@ -74,11 +70,22 @@ bool FillCardList(RecordWindowState& state, RecordUi& ui)
             const QStringList f = SplitLeadingFields(texts.at(i).toString(), 4);
             if (!FilterShowsCard(w, f.value(1).trimmed(), f.value(3), state.groups)) continue;
             const CardLineSpan& line = batch.lines.at(i);
-            if (line.number == state.cardNumber)
-                state.selectedEntry = static_cast<int>(state.listEntries.size());
-            state.listEntries.append({f.value(0), line.number, CardLineHash(line.bytes)});
+            visit({f.value(0), line.number, CardLineHash(line.bytes)});
         }
         return true;
+    });
+}
+
+bool FillCardList(RecordWindowState& state, RecordUi& ui)
+{
+    BusyScope busy(ui.view);
+    state.windowTitle = RecordWindowTitle(state);
+    state.listEntries.clear();
+    state.selectedEntry = -1;
+    const QString error = ReadListEntries(state, [&](const CardListEntry& entry) {
+        if (entry.cardNumber == state.cardNumber)
+            state.selectedEntry = static_cast<int>(state.listEntries.size());
+        state.listEntries.append(entry);
     });
     if (!error.isEmpty()) {
         state.listEntries.clear();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 namespace kv {
@@ -50,6 +51,12 @@ QString RecordWindowTitle(const RecordWindowState& state);
 // reading; ends with view.ListChanged(). When the file cannot be read the user is told
 // (naming the file), the list is left empty and false is returned.
 bool FillCardList(RecordWindowState& state, RecordUi& ui);
+
+// The entries FillCardList lists, each handed to visit as it is read (the file is
+// streamed, nothing kept). Empty on success; else the message naming the file, not yet
+// told to the user.
+QString ReadListEntries(const RecordWindowState& state,
+                        const std::function<void(const CardListEntry&)>& visit);
 
 // A click on the filter Cmb_bunrui: selects entry filterIndex and fills the list.
 void ChooseFilter(RecordWindowState& state, int filterIndex, RecordUi& ui);

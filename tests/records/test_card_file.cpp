@@ -341,7 +341,8 @@ TEST_F(CardFileTest, StreamedLinesAreTheLinesOfTheWholeFile)
         ASSERT_EQ(kv::DetectCardFileEncoding(c.bytes), c.encoding);
         WriteAll(path, c.bytes);
         QList<kv::CardFileLine> expected;
-        QList<QByteArray> lines = c.bytes.sliced(kv::HasByteOrderMark(c.encoding) ? 3 : 0).split('\n');
+        QList<QByteArray> lines =
+            c.bytes.sliced(kv::HasByteOrderMark(c.encoding) ? 3 : 0).split('\n');
         if (lines.last().isEmpty()) lines.removeLast();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             QByteArray line = lines.at(i);
