@@ -38,30 +38,41 @@ def timed(argv, cwd=None):
     return seconds, rss
 
 
-def measure(argv, before=None):
-    """Median seconds and largest peak kB over RUNS runs; before() runs untimed first."""
-    times, peaks = [], []
+def measure(argv, before=None, floor=None):
+    """Median seconds and largest peak kB over RUNS runs; before() runs untimed first.
+    With floor, a list of (argv, before) runs, the floor's runs alternate with the
+    command's, so that both see the same load of the machine: then the floor's median
+    seconds come third."""
+    times, peaks, floors = [], [], []
     for _ in range(RUNS):
+        if floor:
+            total = 0.0
+            for floor_argv, floor_before in floor:
+                if floor_before:
+                    floor_before()
+                total += timed(floor_argv)[0]
+            floors.append(total)
         if before:
             before()
         t, rss = timed(argv)
         times.append(t)
         peaks.append(rss)
+    if floor:
+        return statistics.median(times), max(peaks), statistics.median(floors)
     return statistics.median(times), max(peaks)
 
 
-def decode_floor(path):
-    return measure(["iconv", "-f", "CP932", "-t", "UTF-16LE", path])
+def decode_step(path):
+    return (["iconv", "-f", "CP932", "-t", "UTF-16LE", path], None)
 
 
-def copy_floor(path, work):
+def copy_step(path, work):
     target = os.path.join(work, "copy-floor")
 
     def clear():
         if os.path.exists(target):
             os.remove(target)
-    return measure(["dd", "if=" + path, "of=" + target, "bs=4M", "conv=fdatasync",
-                    "status=none"], before=clear)
+    return (["dd", "if=" + path, "of=" + target, "bs=4M", "conv=fdatasync", "status=none"], clear)
 
 
 def run(argv):
@@ -92,22 +103,22 @@ def main():
         # The daily copy made current, as after the first command of the day.
         current = lambda: run(k + ["list"])
         current()
-        dec = decode_floor(path)[0]
-        cp = copy_floor(path, work)[0]
-        t, rss = measure(k + ["list", "--filter", "全て"])
+        decode = [decode_step(path)]
+        copy = [copy_step(path, work)]
+        t, rss, dec = measure(k + ["list", "--filter", "全て"], floor=decode)
         row("list --filter 全て", cards, t, "decode", dec, rss, size)
-        t, rss = measure(k + ["search", "第000001期"])
+        t, rss, dec = measure(k + ["search", "第000001期"], floor=decode)
         row("search (hit on the last card)", cards, t, "decode", dec, rss, size)
-        t, rss = measure(k + ["search", "move 5"])
+        t, rss, dec = measure(k + ["search", "move 5"], floor=decode)
         row("search (Latin, other case)", cards, t, "decode", dec, rss, size)
         middle = "第%06d期 名人戦 第9局" % (cards // 2)
         add = k + ["add", "--title", middle, "--date", "2024/01/01 10:00"]
-        t, rss = measure(add, before=current)
+        t, rss, cp = measure(add, before=current, floor=copy)
         row("add (mid-file)", cards, t, "copy", cp, rss, size)
-        t, rss = measure(k + ["delete", str(cards // 2 + 1)], before=current)
+        t, rss, cp = measure(k + ["delete", str(cards // 2 + 1)], before=current, floor=copy)
         row("delete N (mid-file)", cards, t, "copy", cp, rss, size)
         # Each add changes the file, so the next one also rewrites the daily copy.
-        t, rss = measure(add)
+        t, rss, cp = measure(add, floor=copy)
         row("add, daily copy out of date", cards, t, "copy", cp, rss, size)
         if cards >= 1000000:
             shutil.rmtree(home, ignore_errors=True)
@@ -121,11 +132,9 @@ def main():
     run(k + ["--game", "IGO", "list"])
     sgf = os.path.join(games, "collection.sgf")
     kif = os.path.join(games, "long.kif")
-    help_time = measure([kvcard, "--help"])[0]
-    t, rss = measure(k + ["--game", "IGO", "import", sgf])
-    row("import 10 MB CP932 SGF", "-", t, "decode", decode_floor(sgf)[0], rss, os.path.getsize(sgf))
-    t, rss = measure(k + ["import", kif])
-    floor = decode_floor(kif)[0] + help_time
+    t, rss, dec = measure(k + ["--game", "IGO", "import", sgf], floor=[decode_step(sgf)])
+    row("import 10 MB CP932 SGF", "-", t, "decode", dec, rss, os.path.getsize(sgf))
+    t, rss, floor = measure(k + ["import", kif], floor=[decode_step(kif), ([kvcard, "--help"], None)])
     row("import 2,500-move KIF", "-", t, "dec+help", floor, rss, os.path.getsize(kif))
 
     print("\n| command | cards | time | floor | ratio | peak memory |")
