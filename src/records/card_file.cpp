@@ -309,7 +309,11 @@ QString ReadCardLineBatches(const QString& path,
     QString error = blocks.Open(path);
     if (!error.isEmpty()) return error;
     QByteArrayView block;
-    if (!blocks.Next(&block)) return blocks.Error();
+    if (!blocks.Next(&block)) {
+        // An empty file has no lines; its code page is that of new files.
+        if (encodingFound) *encodingFound = CardFileEncoding::Cp932;
+        return blocks.Error();
+    }
     const bool mark = block.startsWith(kUtf8ByteOrderMark);
     if (mark) block = block.sliced(kUtf8ByteOrderMark.size());
 
