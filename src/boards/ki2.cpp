@@ -104,6 +104,12 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
     }
     if (at != text.size()) return std::nullopt;
 
+    // No move lands on a piece of its own side, and no drop on any piece.
+    const std::optional<CellText> onTarget = CellTextAt(position, CellNumber(target, 9), 9);
+    if (!onTarget) return std::nullopt;
+    const std::optional<Side> targetSide = SideOfLetter(onTarget->side);
+    if (targetSide == side || (drop && targetSide)) return std::nullopt;
+
     std::optional<Cell> source;
     if (!drop) {
         QList<Cell> sources = ShogiSourcesOf(position, side, glyph, target);
@@ -145,7 +151,8 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
         }
         if (sources.size() == 1) {
             source = sources.first();
-        } else if (!sources.isEmpty() || !words.isEmpty() || promotes || !inHand(glyph)) {
+        } else if (!sources.isEmpty() || !words.isEmpty() || promotes || targetSide ||
+                   !inHand(glyph)) {
             return std::nullopt;
         }
         // No piece can go there: the piece comes from the hand.
