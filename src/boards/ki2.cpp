@@ -124,9 +124,8 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
             case u'引': Narrow(sources, [&](const Cell& c) { return ahead(c) < 0; }); break;
             case u'寄': Narrow(sources, [&](const Cell& c) { return ahead(c) == 0; }); break;
             case u'直':
-                Narrow(sources, [&](const Cell& c) {
-                    return c.column == target.column && ahead(c) > 0;
-                });
+                Narrow(sources,
+                       [&](const Cell& c) { return c.column == target.column && ahead(c) > 0; });
                 break;
             default: break;
             }
@@ -138,15 +137,14 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
         if ((right || left) && !sources.isEmpty()) {
             const bool screenRight = right == (side == Side::Bottom);
             const auto column = [](const Cell& c) { return c.column; };
-            const int extreme = screenRight
-                                    ? column(*std::max_element(sources.begin(), sources.end(),
-                                                               [](const Cell& a, const Cell& b) {
-                                                                   return a.column < b.column;
-                                                               }))
-                                    : column(*std::min_element(sources.begin(), sources.end(),
-                                                               [](const Cell& a, const Cell& b) {
-                                                                   return a.column < b.column;
-                                                               }));
+            const int extreme =
+                screenRight ? column(*std::max_element(
+                                  sources.begin(), sources.end(),
+                                  [](const Cell& a, const Cell& b) { return a.column < b.column; }))
+                            : column(*std::min_element(sources.begin(), sources.end(),
+                                                       [](const Cell& a, const Cell& b) {
+                                                           return a.column < b.column;
+                                                       }));
             Narrow(sources, [&](const Cell& c) { return c.column == extreme; });
         }
         if (sources.size() == 1) {
@@ -204,8 +202,7 @@ void TakeInHand(ShogiHands& hands, Side side, const QString& position, const QSt
         if (piece >= 0 && hand[std::size_t(piece)] > 0) --hand[std::size_t(piece)];
         return;
     }
-    const std::optional<CellText> taken =
-        CellTextAt(position, CellNumber(move->target, 9), 9);
+    const std::optional<CellText> taken = CellTextAt(position, CellNumber(move->target, 9), 9);
     if (!taken || !SideOfLetter(taken->side)) return;
     const qsizetype piece = kShogiHandPieces.indexOf(UnpromotedOf(taken->glyph));
     if (piece >= 0) ++hand[std::size_t(piece)];

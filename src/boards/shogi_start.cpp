@@ -164,7 +164,8 @@ constexpr Step kGoldSteps[] = {{0, 1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}, {0, -1}
 constexpr Step kSilverSteps[] = {{0, 1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr Step kKnightSteps[] = {{1, 2}, {-1, 2}};
 constexpr Step kPawnSteps[] = {{0, 1}};
-constexpr Step kKingSteps[] = {{0, 1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, -1}, {-1, -1}};
+constexpr Step kKingSteps[] = {{0, 1},  {1, 1},  {-1, 1}, {1, 0},
+                               {-1, 0}, {0, -1}, {1, -1}, {-1, -1}};
 constexpr Step kOrthogonal[] = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}};
 constexpr Step kDiagonal[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr Step kForward[] = {{0, 1}};
