@@ -20,7 +20,7 @@ CODE_PAGES = {
     "chinese.sgf": "GB2312", "korean.sgf": "EUC-KR", "japanese.sgf": "CP932",
     "nihon-kiin.sgf": "CP932", "utf16le.sgf": "UTF-16LE", "utf8bom.sgf": "UTF-8",
     "complex.sgf": "UTF-8", "amateur.ugf": "ASCII", "review.ugi": "ASCII",
-    "ff3_lower_case.sgf": "ASCII", "utf8_no_ca.sgf": "UTF-8", "utf8_short_names.sgf": "UTF-8",
+    "ff3_lower_case.sgf": "ASCII", "escaped_comment.sgf": "ASCII", "utf8_no_ca.sgf": "UTF-8", "utf8_short_names.sgf": "UTF-8",
     "20091203.ki2": "CP932", "9fu.ki2": "CP932", "8mai.ki2": "CP932", "8mai.ki2u": "UTF-8",
     "denou3-1.ki2": "CP932", "kobayashi_kinsho196702.ki2": "CP932", "9fu.kif": "CP932",
     "kifu_for_iphone.kif": "CP932", "shogidokoro.kifu": "UTF-8",
