@@ -173,18 +173,6 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
 
 namespace {
 
-constexpr QStringView kTopHands[] = {u"後手の持駒：", u"上手の持駒："};
-constexpr QStringView kBottomHands[] = {u"先手の持駒：", u"下手の持駒："};
-constexpr QStringView kSidesToMove[] = {u"先手番", u"後手番", u"上手番", u"下手番"};
-
-std::optional<QStringView> After(QStringView line, const QStringView (&prefixes)[2])
-{
-    for (QStringView p : prefixes) {
-        if (line.startsWith(p)) return line.sliced(p.size()).trimmed();
-    }
-    return std::nullopt;
-}
-
 QString NameWithoutDirectory(const QString& fileName)
 {
     return fileName.sliced(fileName.lastIndexOf(u'/') + 1);
@@ -249,18 +237,7 @@ ImportedShogiGame ReadKi2(QByteArrayView bytes, const QString& fileName)
         }
         if (!IsSideMark(line[0])) {
             if (!game.moves.isEmpty()) continue;  // "まで77手で先手の勝ち" and the like
-            if (line.startsWith(u'|')) {
-                game.start.diagram.append(line.toString());
-            } else if (auto top = After(line, kTopHands)) {
-                game.start.topHand = top->toString();
-            } else if (auto bottom = After(line, kBottomHands)) {
-                game.start.bottomHand = bottom->toString();
-            } else if (std::find(std::begin(kSidesToMove), std::end(kSidesToMove), line) !=
-                       std::end(kSidesToMove)) {
-                game.start.sideToMove = line.toString();
-            } else {
-                ApplyKifHeader(line, game);
-            }
+            if (!CollectKifStartLine(line, game.start)) ApplyKifHeader(line, game);
             continue;
         }
         if (!position) {

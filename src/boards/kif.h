@@ -69,6 +69,12 @@ QString KifDeclaredEncoding(QByteArrayView bytes, QStringView fileName);
 // 開始日時： the date. Sets the field of a header line; false for any other line.
 bool ApplyKifHeader(QStringView line, ImportedShogiGame& game);
 
+// The lines of KIF and KI2 files that describe the start position, collected for it
+// as they stand: board diagram rows ("| ・v香 ... |一"), the hands (後手の持駒：,
+// 上手の持駒：, 先手の持駒：, 下手の持駒：) and the side to move (先手番 and the like).
+// False, and nothing collected, for any other line.
+bool CollectKifStartLine(QStringView line, ShogiStartLines& start);
+
 // The problem text of a game text that could not be read (empty or binary).
 QString KifTextProblem(GameFileProblem problem);
 
