@@ -71,7 +71,8 @@ TEST(Ki2Move, TheWordsChooseThePiece)
         const std::optional<QString> entry =
             kv::Ki2MoveEntry(QString::fromUtf8(c.move), c.side, position, last);
         if (c.entry) {
-            EXPECT_EQ(entry.value_or(QStringLiteral("(none)")), QString::fromUtf8(c.entry)) << c.move;
+            EXPECT_EQ(entry.value_or(QStringLiteral("(none)")), QString::fromUtf8(c.entry))
+                << c.move;
         } else {
             EXPECT_EQ(entry, std::nullopt) << c.move;
         }
@@ -149,10 +150,12 @@ TEST(ShogiStart, HandicapsDiagramsAndCsaPositions)
 
     kv::ShogiStartLines pi;
     pi.csa = QStringList{QStringLiteral("PI82HI22KA")};
-    EXPECT_EQ(kv::ShogiStartBoard(QString(), pi), kv::ShogiStartBoard(QStringLiteral("二枚落ち"), {}));
+    EXPECT_EQ(kv::ShogiStartBoard(QString(), pi),
+              kv::ShogiStartBoard(QStringLiteral("二枚落ち"), {}));
 
     kv::ShogiStartLines rows;
-    rows.csa = QStringList{QStringLiteral("P1 *  *  *  *  *  *  * -FU-OU"), QStringLiteral("P9+OU")};
+    rows.csa =
+        QStringList{QStringLiteral("P1 *  *  *  *  *  *  * -FU-OU"), QStringLiteral("P9+OU")};
     rows.csa.append(QStringLiteral("P+00HI00HI00KY"));
     const std::optional<QString> board = kv::ShogiStartBoard(QString(), rows);
     ASSERT_TRUE(board.has_value());
