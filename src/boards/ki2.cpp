@@ -36,8 +36,8 @@ int RankValue(QChar c)
 
 QChar Digit(int d) { return QChar(char16_t(u'0' + d)); }
 
-// Keeps the sources `keep` accepts, unless none would be left of a choice of several:
-// the words narrow the choice, and a word that fits none leaves the move unfound below.
+// Keeps the sources `keep` accepts: each word narrows the choice, and a word that fits
+// none leaves no source, so the move is not found.
 template <typename Keep>
 void Narrow(QList<Cell>& sources, Keep keep)
 {
@@ -136,15 +136,9 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
         const bool left = words.contains(u'左');
         if ((right || left) && !sources.isEmpty()) {
             const bool screenRight = right == (side == Side::Bottom);
-            const auto column = [](const Cell& c) { return c.column; };
-            const int extreme =
-                screenRight ? column(*std::max_element(
-                                  sources.begin(), sources.end(),
-                                  [](const Cell& a, const Cell& b) { return a.column < b.column; }))
-                            : column(*std::min_element(sources.begin(), sources.end(),
-                                                       [](const Cell& a, const Cell& b) {
-                                                           return a.column < b.column;
-                                                       }));
+            int extreme = sources.first().column;
+            for (const Cell& c : sources)
+                extreme = screenRight ? std::max(extreme, c.column) : std::min(extreme, c.column);
             Narrow(sources, [&](const Cell& c) { return c.column == extreme; });
         }
         if (sources.size() == 1) {
