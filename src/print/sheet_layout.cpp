@@ -1,7 +1,6 @@
 #include "print/sheet_layout.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace kv {
 
@@ -27,7 +26,8 @@ constexpr StandardSheet kStandardSheets[] = {
 // groups of holes at one pitch, the groups `gap` apart (centre to centre of the
 // neighbouring holes of two groups), each hole centre `edge` from the binding edge.
 struct HoleRow {
-    std::initializer_list<int> groups;
+    int firstGroup;   // holes
+    int secondGroup;  // holes; 0 for a single row
     double pitch;
     double gap;
     double edge;
@@ -50,15 +50,15 @@ std::optional<HoleRow> HoleRowOf(int paperSize)
     switch (paperSize) {
     case 0:  // bible
     case 3:  // narrow (bible rings)
-        return HoleRow{{3, 3}, kOrganiserPitch, 51, kOrganiserEdge};
-    case 1: return HoleRow{{3, 3}, kOrganiserPitch, 24, kOrganiserEdge};  // pocket
-    case 2: return HoleRow{{5}, kOrganiserPitch, 0, kOrganiserEdge};      // mini
-    case 4: return HoleRow{{4, 4}, 14, 14, kOrganiserEdge};                // diary, 8 holes
-    case 5: return HoleRow{{3, 3}, kOrganiserPitch, 70, kOrganiserEdge};  // A5, 6 holes
-    case 7: return HoleRow{{26}, 9.5, 0, 6.5};                            // B5, 26 holes
-    case 9:                                                               // A4
-    case 11:                                                              // Letter
-        return HoleRow{{2}, 80, 0, 12};
+        return HoleRow{3, 3, kOrganiserPitch, 51, kOrganiserEdge};
+    case 1: return HoleRow{3, 3, kOrganiserPitch, 24, kOrganiserEdge};  // pocket
+    case 2: return HoleRow{5, 0, kOrganiserPitch, 0, kOrganiserEdge};   // mini
+    case 4: return HoleRow{4, 4, 14, 14, kOrganiserEdge};               // diary, 8 holes
+    case 5: return HoleRow{3, 3, kOrganiserPitch, 70, kOrganiserEdge};  // A5, 6 holes
+    case 7: return HoleRow{26, 0, 9.5, 0, 6.5};                         // B5, 26 holes
+    case 9:                                                             // A4
+    case 11:                                                            // Letter
+        return HoleRow{2, 0, 80, 0, 12};
     default: return std::nullopt;
     }
 }
@@ -69,7 +69,7 @@ QList<double> HoleOffsets(const HoleRow& row)
     QList<double> along;
     double y = 0;
     bool first = true;
-    for (const int count : row.groups) {
+    for (const int count : {row.firstGroup, row.secondGroup}) {
         for (int k = 0; k < count; ++k) {
             if (!first) y += k == 0 ? row.gap : row.pitch;
             along.append(y);
