@@ -200,6 +200,17 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
         return kExitProblem;
     }
 
+    // Drawn from the corner of an A4 page, a larger card would run off it.
+    const bool refill = args.page == PageForm::Refill;
+    if (!refill && !args.impose &&
+        (TextAreaOfSide(settings, args.side).x2 > kA4SheetMm.width() ||
+         settings.usableHeight + settings.unprintableFrame > kA4SheetMm.height())) {
+        PrintError(QStringLiteral("この用紙サイズ（%1）のカードはＡ４の用紙に入りません。"
+                                  "--page refill で用紙の大きさに印刷できます")
+                       .arg(PaperSizeAt(settings.paperSize)->section));
+        return kExitProblem;
+    }
+
     InstallJapaneseFontSubstitutes();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -209,7 +220,6 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
         return kExitProblem;
     }
     printer.setOutputFileName(pdf.PrintPath());
-    const bool refill = args.page == PageForm::Refill;
     printer.setPageLayout(refill ? RefillPageLayout(settings) : A4PageLayout());
     pdf.SetExactPageSize(refill ? PaperOutline(settings) : kA4SheetMm);
 
@@ -226,6 +236,7 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
     {
         PrinterSurface surface(colours, printer);
         surface.SetJobMode(s.session.env.printJobMode);
+        if (refill) surface.SetPageOrigin(PrintableOrigin(settings));
         outcome = PrintCards(surface, settings, s.state.game, cards, args.type, args.side, run);
         surface.Finish();
         error = surface.ErrorMessage();

@@ -29,6 +29,16 @@ constexpr double kHandGap = 0.1;  // the top side's hand from the grid
 constexpr double kRankGap = 0.3;  // Chess rank numbers from the grid
 constexpr double kFileLetterGap = 0.03;
 constexpr double kSmallestLabelPoints = 2;
+// The labels keep their sizes on boards up to the bible's (80 mm across) and grow
+// with larger boards, so that an A4 diagram is a bible diagram enlarged.
+constexpr double kLabelBaseWidth = 80;
+
+// Of a grid of n lines across: how much larger than on the bible its labels may be.
+double LabelScale(const BoardGrid& g, int n)
+{
+    const double width = (g.x2 - g.x1) * n / (n - 2);
+    return std::max(1.0, width / kLabelBaseWidth);
+}
 
 }  // namespace
 
@@ -188,11 +198,12 @@ void DrawGrid(DrawingSurface& surface, const PrintSettings& settings, const Boar
     const GoMarks marks = MarksOf(g);
     const double headRoom = HeadGap(surface, settings) - marks.stone - marks.gap;
     const double side = std::min(g.x1 - x1, x2 - g.x2) - marks.stone - marks.gap;
+    const double scale = LabelScale(g, kSize);
     surface.SetDrawWidth(1);
     for (int i = 0; i < kSize; ++i) {
         const double y = g.Y(i);
         surface.DrawLine(1, g.x1, y, g.x2, y, settings.lineColor);
-        FitFontSize(surface, QStringLiteral("19"), 6, side, g.CellHeight());
+        FitFontSize(surface, QStringLiteral("19"), 6 * scale, side, g.CellHeight());
         const QString number = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         const double top = y - surface.LineHeight() / 2;
         surface.SetCurrentX(g.x1 - marks.stone - marks.gap - surface.TextWidth(number));
@@ -205,7 +216,8 @@ void DrawGrid(DrawingSurface& surface, const PrintSettings& settings, const Boar
     for (int i = 0; i < kSize; ++i) {
         const double x = g.X(i);
         surface.DrawLine(1, x, g.y1, x, g.y2, settings.lineColor);
-        FitFontSize(surface, QStringLiteral("M"), 7, g.CellWidth() - marks.gap, headRoom);
+        FitFontSize(surface, QStringLiteral("M"), 7 * scale, g.CellWidth() - marks.gap,
+                    headRoom);
         const QString letter(QChar(u'A' + i));
         const double left = x - surface.TextWidth(letter) / 2;
         surface.SetCurrentX(left);
@@ -293,8 +305,8 @@ RightStrip RightStripOf(DrawingSurface& surface, const BoardGrid& g, double x2)
 {
     const double gap = kNumeralGap * g.CellWidth();
     const double strip = x2 - g.x2;
-    FitFontSize(surface, QStringLiteral("九"), 6, kNumeralShare * strip - gap,
-                kLabelRoom * g.CellHeight());
+    FitFontSize(surface, QStringLiteral("九"), 6 * LabelScale(g, kLines),
+                kNumeralShare * strip - gap, kLabelRoom * g.CellHeight());
     const double numeralX = g.x2 + gap;
     const double handX =
         std::max(g.x2 + (g.x2 - g.x1) / 10 / 2, numeralX + surface.TextWidth(u"九"_s) + gap);
@@ -321,7 +333,7 @@ void DrawGrid(DrawingSurface& surface, const PrintSettings& settings, const Boar
     for (int i = 0; i < kCells; ++i) {
         const double x = g.X(i);
         surface.DrawLine(1, x, g.y1, x, g.y2, settings.lineColor);
-        FitFontSize(surface, QStringLiteral("9"), 7, cw, headRoom);
+        FitFontSize(surface, QStringLiteral("9"), 7 * LabelScale(g, kLines), cw, headRoom);
         const QString number = QString::number(kCells - i);
         surface.SetCurrentX(x + (cw - surface.TextWidth(number)) / 2);
         surface.SetCurrentY(g.y1 - gap - surface.LineHeight());
@@ -424,7 +436,8 @@ void DrawGrid(DrawingSurface& surface, const PrintSettings& settings, const Boar
     for (int i = 0; i < kCells; ++i) {
         const double y = g.Y(i);
         surface.DrawLine(1, g.x1, y, g.x2, y, settings.lineColor);
-        FitFontSize(surface, QStringLiteral("8"), 8, g.x1 - x1 - sideGap, kLabelRoom * ch);
+        FitFontSize(surface, QStringLiteral("8"), 8 * LabelScale(g, kLines), g.x1 - x1 - sideGap,
+                    kLabelRoom * ch);
         const QString number = QString::number(kCells - i);
         surface.SetCurrentX(std::max(x1, g.x1 - sideGap - surface.TextWidth(number)));
         surface.SetCurrentY(y + (ch - surface.LineHeight()) / 2);
@@ -435,7 +448,7 @@ void DrawGrid(DrawingSurface& surface, const PrintSettings& settings, const Boar
     for (int i = 0; i < kCells; ++i) {
         const double x = g.X(i);
         surface.DrawLine(1, x, g.y1, x, g.y2, settings.lineColor);
-        FitFontSize(surface, QStringLiteral("h"), 8, cw, headRoom);
+        FitFontSize(surface, QStringLiteral("h"), 8 * LabelScale(g, kLines), cw, headRoom);
         const QString letter(QChar(u'a' + i));
         surface.SetCurrentX(x + (cw - surface.TextWidth(letter)) / 2);
         surface.SetCurrentY(g.y1 - gap - surface.LineHeight());

@@ -308,7 +308,7 @@ void DrawingSurface::EndPage()
     if (slot_ + 1 < slots_.origins.size()) return;
     EndSheet();
     slot_ = -1;
-    origin_ = QPointF();
+    origin_ = pageOrigin_;
 }
 
 void DrawingSurface::EndRun()
@@ -317,7 +317,7 @@ void DrawingSurface::EndRun()
     if (slot_ >= 0) {
         EndSheet();
         slot_ = -1;
-        origin_ = QPointF();
+        origin_ = pageOrigin_;
     }
     if (target_ == OutputTarget::Printer && jobMode_ == 0) EndJob();
 }
@@ -332,8 +332,14 @@ void DrawingSurface::ClearSheetSlots()
 {
     if (slot_ >= 0) EndSheet();
     slot_ = -1;
-    origin_ = QPointF();
+    origin_ = pageOrigin_;
     slots_ = SheetSlots();
+}
+
+void DrawingSurface::SetPageOrigin(QPointF mm)
+{
+    pageOrigin_ = mm;
+    if (slot_ < 0) origin_ = mm;
 }
 
 QList<SurfaceOp> RecordingSurface::Ops(OpKind kind) const

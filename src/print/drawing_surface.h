@@ -197,7 +197,10 @@ public:
     void ClearSheetSlots();
     // The slot open on the current sheet, -1 when none is.
     int SlotIndex() const { return slot_; }
-    // Added to every coordinate drawn: the open slot's origin, else (0, 0).
+    // Where the page coordinates start on the device when no slot is open (a refill
+    // page drawn from inside its unprintable frame); (0, 0) unless set.
+    void SetPageOrigin(QPointF mm);
+    // Added to every coordinate drawn: the open slot's origin, else the page origin.
     QPointF Origin() const { return origin_; }
 
 protected:
@@ -238,6 +241,7 @@ private:
 
     SheetSlots slots_;
     int slot_ = -1;  // open slot of the sheet in hand; -1: no sheet open
+    QPointF pageOrigin_;
     QPointF origin_;
 };
 

@@ -7,6 +7,8 @@
 #include "print/sheet_layout.h"
 #include "records/card_board.h"
 
+#include <algorithm>
+
 namespace kv {
 
 QStringList PrintTypeEntries(GameType game)
@@ -54,8 +56,10 @@ void PrintBoardCard(DrawingSurface& surface, const PrintSettings& settings, Game
 
 TextArea TextAreaOfSide(const PrintSettings& settings, int sideIndex)
 {
-    if (sideIndex == 1) return {0.0, double(settings.cardWidth - settings.bindingMargin)};
-    return {double(settings.bindingMargin), double(settings.cardWidth)};
+    const double printable = PaperOutline(settings).width() - 2.0 * settings.unprintableFrame;
+    if (sideIndex == 1)
+        return {0.0, std::min(printable, double(settings.cardWidth - settings.bindingMargin))};
+    return {double(settings.bindingMargin), std::min(printable, double(settings.cardWidth))};
 }
 
 PrintOutcome PrintCard(DrawingSurface& surface, const PrintSettings& settings, GameType game,

@@ -36,7 +36,9 @@ int PrintCode(int typeIndex, int sideIndex);
 // controls, printed as the print type and side chosen beside the print button.
 
 // The text area of a side: front (0) LEFT..WIDTH, back (1) 0..WIDTH - LEFT, so the
-// binding margin lies on the edge with the refill's holes.
+// binding margin lies on the edge with the refill's holes. x2 stays inside the
+// printable width of the paper (its outline less the unprintable frame on both
+// edges), where WIDTH would reach beyond it (the sticky note, the card, B5).
 struct TextArea {
     double x1 = 0;
     double x2 = 0;

@@ -12,10 +12,8 @@ namespace kv {
 
 QPageLayout RefillPageLayout(const PrintSettings& settings)
 {
-    const double frame = settings.unprintableFrame;
     return QPageLayout(QPageSize(PaperOutline(settings), QPageSize::Millimeter),
-                       QPageLayout::Portrait, QMarginsF(frame, frame, frame, frame),
-                       QPageLayout::Millimeter);
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 QPageLayout A4PageLayout()

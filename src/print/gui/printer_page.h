@@ -10,8 +10,10 @@
 
 namespace kv {
 
-// The refill's paper outline (PaperOutline), with the drawing origin inside its
-// unprintable frame (YOHAKU) as a printer's lies: margins of the frame on every edge.
+// The refill's paper outline (PaperOutline), drawn from its corner. The card goes
+// inside its unprintable frame through the surface's page origin
+// (SetPageOrigin(PrintableOrigin(settings))): margins of a QPageLayout would be
+// rounded to whole points.
 QPageLayout RefillPageLayout(const PrintSettings& settings);
 
 // An A4 portrait sheet drawn from its top-left corner (no margins).
