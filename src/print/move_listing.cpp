@@ -43,7 +43,10 @@ void ListingFlow::PrintLine(const QString& line)
     if (full_) MoveOn();
     surface_.SetCurrentX(columnX_);
     surface_.PrintLine(line);
-    full_ = settings_.footerLine < surface_.GetCurrentY() + kFooterClearance;
+    // Large fonts have lines taller than the clearance: a column also ends where the
+    // next line would run over the footer line.
+    const double y = surface_.GetCurrentY();
+    full_ = settings_.footerLine < y + std::max(kFooterClearance, surface_.LineHeight());
 }
 
 void ListingFlow::MoveOn()

@@ -31,8 +31,8 @@ public:
     ListingFlow(DrawingSurface& surface, const PrintSettings& settings, QString title, double x1,
                 double x2);
 
-    // Prints one line at the column's x. A line that ends less than 5 mm above the
-    // footer line closes the column; the next line goes to the right column or, after
+    // Prints one line at the column's x. A line that ends less than 5 mm (or less than
+    // a line of the font) above the footer line closes the column; the next line goes to the right column or, after
     // the right column, to a new page (footer, EndPage, StartPage, title). A page is
     // changed only when another line follows, so no page is left with a title alone.
     void PrintLine(const QString& line);
