@@ -128,7 +128,8 @@ std::optional<QList<int>> SelectedCards(CardSession& s, const PrintArguments& ar
         for (qsizetype i = 0; i < s.state.filterEntries.size() && index < 0; ++i)
             if (s.state.filterEntries.at(i).trimmed() == *args.filter) index = int(i);
         if (index < 0) {
-            PrintError(QStringLiteral("分類「") + *args.filter + QStringLiteral("」は一覧にありません"));
+            PrintError(QStringLiteral("分類「") + *args.filter +
+                       QStringLiteral("」は一覧にありません"));
             return std::nullopt;
         }
         s.state.filterIndex = index;
@@ -155,8 +156,9 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
     const PrintArguments args = ParsePrintArguments(o.arguments);
     if (!args.error.isEmpty()) {
         PrintError(QStringLiteral("kvcard: print: %1").arg(args.error));
-        PrintError(QStringLiteral("usage: print N... | --filter WORD | --search TEXT [--type T] "
-                                  "[--side S] [--size P] --pdf OUT [--page a4|refill] [--impose]"));
+        PrintError(
+            QStringLiteral("usage: print N... | --filter WORD | --search TEXT [--type T] "
+                           "[--side S] [--size P] --pdf OUT [--page a4|refill] [--impose]"));
         return kExitUsage;
     }
     const QStringList types = PrintTypeEntries(o.game);

@@ -192,8 +192,8 @@ GoMarks MarksOf(const BoardGrid& g)
 // to the right ones; column letters centred on their lines above and below the edge
 // stones. Both in the Part sizes 6 and 7 points where they fit beside the grid and in
 // the two empty lines above it (and below it, before the commentary), else smaller.
-void DrawGrid(DrawingSurface& surface, const PrintSettings& settings, const BoardGrid& g,
-              double x1, double x2)
+void DrawGrid(DrawingSurface& surface, const PrintSettings& settings, const BoardGrid& g, double x1,
+              double x2)
 {
     const GoMarks marks = MarksOf(g);
     const double headRoom = HeadGap(surface, settings) - marks.stone - marks.gap;
@@ -216,8 +216,7 @@ void DrawGrid(DrawingSurface& surface, const PrintSettings& settings, const Boar
     for (int i = 0; i < kSize; ++i) {
         const double x = g.X(i);
         surface.DrawLine(1, x, g.y1, x, g.y2, settings.lineColor);
-        FitFontSize(surface, QStringLiteral("M"), 7 * scale, g.CellWidth() - marks.gap,
-                    headRoom);
+        FitFontSize(surface, QStringLiteral("M"), 7 * scale, g.CellWidth() - marks.gap, headRoom);
         const QString letter(QChar(u'A' + i));
         const double left = x - surface.TextWidth(letter) / 2;
         surface.SetCurrentX(left);
@@ -253,8 +252,7 @@ void DrawStones(DrawingSurface& surface, const PrintSettings& settings, const QS
             if (stone != kBlackStone && stone != kWhiteStone) continue;
             surface.SetFillStyle(0);
             surface.SetFillColor(stone == kBlackStone ? kBlack : kWhite);
-            surface.DrawCircle(g.X(column - 1), g.Y(row - 1), MarksOf(g).stone,
-                               settings.lineColor);
+            surface.DrawCircle(g.X(column - 1), g.Y(row - 1), MarksOf(g).stone, settings.lineColor);
         }
     }
 }
@@ -315,8 +313,7 @@ RightStrip RightStripOf(DrawingSurface& surface, const BoardGrid& g, double x2)
 
 // Row numerals right of the grid, centred in their rows; column numbers centred above
 // their columns in the empty lines of the head. 6 and 7 points where they fit.
-void DrawGrid(DrawingSurface& surface, const PrintSettings& settings, const BoardGrid& g,
-              double x2)
+void DrawGrid(DrawingSurface& surface, const PrintSettings& settings, const BoardGrid& g, double x2)
 {
     const double ch = g.CellHeight();
     const double cw = g.CellWidth();
@@ -427,8 +424,7 @@ constexpr int kCells = 8;
 
 // Rank numbers left of the grid, centred in their rows; file letters centred above
 // their columns in the empty lines of the head. 8 points where they fit.
-void DrawGrid(DrawingSurface& surface, const PrintSettings& settings, const BoardGrid& g,
-              double x1)
+void DrawGrid(DrawingSurface& surface, const PrintSettings& settings, const BoardGrid& g, double x1)
 {
     const double ch = g.CellHeight();
     const double cw = g.CellWidth();

@@ -6,10 +6,10 @@
 
 #include <QList>
 #include <QPointF>
-#include <functional>
 #include <QSizeF>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace kv {
 

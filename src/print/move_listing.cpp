@@ -104,8 +104,8 @@ std::optional<QString> MoveListingLine(BoardKind kind, int number, QStringView e
     const std::optional<QChar> row = NameOfDigit(shogi ? kShogiRows : kChessRows, entry[3]);
     if (!column || !row) return std::nullopt;
     const QString mark = entry[0] == kBottomLetter ? QStringLiteral("▲ ") : QStringLiteral("▽ ");
-    return QString::number(number).rightJustified(numberWidth, u' ') + u' ' + mark +
-           *column + *row + u' ' + PieceText(kind, entry[1], promotedBefore);
+    return QString::number(number).rightJustified(numberWidth, u' ') + u' ' + mark + *column +
+           *row + u' ' + PieceText(kind, entry[1], promotedBefore);
 }
 
 int MoveNumberWidth(int count) { return std::max(3, int(QString::number(count).size())); }
@@ -148,13 +148,13 @@ QString PrintMoveListing(DrawingSurface& surface, const PrintSettings& settings,
     const double firstWidth = playersX - x1 - HalfCharWidth(settings.dataFont.size);
     surface.PrintText(CutToWidth(surface, card.biko[0].trimmed(), firstWidth));
     surface.SetCurrentX(playersX);
-    surface.PrintLine(CutToWidth(surface, QStringLiteral("上手:") + card.biko[1].trimmed(),
-                                 x2 - playersX));
+    surface.PrintLine(
+        CutToWidth(surface, QStringLiteral("上手:") + card.biko[1].trimmed(), x2 - playersX));
     surface.SetCurrentX(x1);
     surface.PrintText(CutToWidth(surface, card.date, firstWidth));
     surface.SetCurrentX(playersX);
-    surface.PrintLine(CutToWidth(surface, QStringLiteral("下手:") + card.biko[2].trimmed(),
-                                 x2 - playersX));
+    surface.PrintLine(
+        CutToWidth(surface, QStringLiteral("下手:") + card.biko[2].trimmed(), x2 - playersX));
     surface.PrintLine();
     surface.PrintLine();
 

@@ -1,7 +1,7 @@
 #include "print/print_card.h"
 
-#include "platform/user_dialogs.h"
 #include "boards/moves.h"
+#include "platform/user_dialogs.h"
 #include "print/board_cards.h"
 #include "print/settings_check.h"
 #include "print/sheet_layout.h"

@@ -9,8 +9,9 @@ constexpr int kWidestFrameMm = 30;
 QString Problem(const QString& section, const QString& key, const QString& value,
                 const QString& rule)
 {
-    return QStringLiteral("印刷の設定が正しくないので印刷できません。\r\n"
-                          "設定ファイルの [%1] %2 = %3 : %4\r\n")
+    return QStringLiteral(
+               "印刷の設定が正しくないので印刷できません。\r\n"
+               "設定ファイルの [%1] %2 = %3 : %4\r\n")
         .arg(section, key, value, rule);
 }
 

@@ -161,8 +161,8 @@ void DrawHoleMark(DrawingSurface& surface, QPointF c, qint64 colour)
 
 }  // namespace
 
-std::optional<DrawingSurface::SheetSlots> A4SheetSlots(const PrintSettings& settings,
-                                                       int sideIndex, QPointF deviceOrigin)
+std::optional<DrawingSurface::SheetSlots> A4SheetSlots(const PrintSettings& settings, int sideIndex,
+                                                       QPointF deviceOrigin)
 {
     const std::optional<Imposition> plan = ImposeOnSheet(PaperOutline(settings), kA4SheetMm);
     if (!plan) return std::nullopt;
@@ -172,14 +172,13 @@ std::optional<DrawingSurface::SheetSlots> A4SheetSlots(const PrintSettings& sett
                              deviceOrigin);
 
     const bool cutLines = !plan->IsWholeSheet();
-    const QList<QPointF> holes = settings.holeMarks == 1
-                                     ? PunchHoleCentresOfSide(settings.paperSize, plan->card,
-                                                              sideIndex)
-                                     : QList<QPointF>();
+    const QList<QPointF> holes =
+        settings.holeMarks == 1 ? PunchHoleCentresOfSide(settings.paperSize, plan->card, sideIndex)
+                                : QList<QPointF>();
     const qint64 colour = settings.cutLineColor;
     const Imposition imposition = *plan;
-    slots.decorate = [imposition, sideIndex, deviceOrigin, cutLines, holes,
-                      colour](DrawingSurface& surface, int slot) {
+    slots.decorate = [imposition, sideIndex, deviceOrigin, cutLines, holes, colour](
+                         DrawingSurface& surface, int slot) {
         const QRectF outline = imposition.Outline(slot, sideIndex).translated(-deviceOrigin);
         // The state the card layouts start from is left as it was.
         const int fillStyle = surface.FillStyle();

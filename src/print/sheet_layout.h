@@ -63,7 +63,7 @@ std::optional<Imposition> ImposeOnSheet(QSizeF card, QSizeF sheet);
 // with light cut lines around its outline in the cut-line colour (not where the card
 // is the whole sheet) and, when hole marks are on, the marks of its punch holes.
 // nullopt when the refill does not fit on A4.
-std::optional<DrawingSurface::SheetSlots> A4SheetSlots(const PrintSettings& settings,
-                                                       int sideIndex, QPointF deviceOrigin);
+std::optional<DrawingSurface::SheetSlots> A4SheetSlots(const PrintSettings& settings, int sideIndex,
+                                                       QPointF deviceOrigin);
 
 }  // namespace kv

@@ -72,9 +72,8 @@ TEST(CardsOnEverySizeTest, InsideTheAreaNoOverlapsNothingBelowTheFooter)
         for (const auto& layout : layouts) {
             const CardControls card = FullCard(layout.game);
             for (const int side : {0, 1}) {
-                SCOPED_TRACE(testing::Message() << "size " << size << " game "
-                                                << int(layout.game) << " type " << layout.type
-                                                << " side " << side);
+                SCOPED_TRACE(testing::Message() << "size " << size << " game " << int(layout.game)
+                                                << " type " << layout.type << " side " << side);
                 ColourTable colours;
                 RecordingSurface surface(colours);
                 ASSERT_TRUE(
@@ -132,7 +131,8 @@ TEST(CardsOnEverySizeTest, StonesScaleWithTheGrid)
         const PrintSettings settings = test::DefaultPrintSettings(size);
         ColourTable colours;
         RecordingSurface surface(colours);
-        ASSERT_TRUE(PrintCard(surface, settings, GameType::Go, FullCard(GameType::Go), 0, 0).printed);
+        ASSERT_TRUE(
+            PrintCard(surface, settings, GameType::Go, FullCard(GameType::Go), 0, 0).printed);
         const TextArea area = TextAreaOfSide(settings, 0);
         const double w = area.x2 - area.x1;
         const double spacing = w * 17 / 19 / 18;  // across; the lines down are further apart

@@ -25,7 +25,8 @@ TEST(MoveListingLineTest, NumberMarkTargetAndPiece)
         // Numbers keep all their digits; a long listing widens its column.
         {BoardKind::Shogi, 1234, QStringLiteral("A龍1100"), false, 3,
          QStringLiteral("1234 ▲ ９一 飛成")},
-        {BoardKind::Shogi, 7, QStringLiteral("A金9900"), false, 4, QStringLiteral("   7 ▲ １九 金")},
+        {BoardKind::Shogi, 7, QStringLiteral("A金9900"), false, 4,
+         QStringLiteral("   7 ▲ １九 金")},
         {BoardKind::Chess, 1, QStringLiteral("A兵5557"), false, 3, QStringLiteral("  1 ▲ ｅ４ 兵")},
         {BoardKind::Chess, 2, QStringLiteral("V馬3618"), true, 3, QStringLiteral("  2 ▽ ｃ３ 馬")},
         {BoardKind::Chess, 3, QStringLiteral("V馬3618"), false, 3, QStringLiteral("  3 ▽ ｃ３ 馬")},

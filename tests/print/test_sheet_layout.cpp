@@ -20,15 +20,15 @@ TEST(PaperOutlineTest, OrganiserSizesAsConfiguredStandardSheetsTheirRealSize)
         int paperSize;
         QSizeF outline;
     } cases[] = {
-        {0, QSizeF(96, 170)},       // bible: WIDTH 88 + LEFT 8
-        {1, QSizeF(78, 125)},       // pocket
-        {3, QSizeF(82, 170)},       // narrow, not rounded to whole points
-        {13, QSizeF(55, 85)},       // card
-        {5, QSizeF(148, 210)},      // A5, not WIDTH + LEFT by HEIGHT (152 x 190)
-        {7, QSizeF(182, 257)},      // B5
-        {9, QSizeF(210, 297)},      // A4
-        {10, QSizeF(297, 420)},     // A3
-        {11, QSizeF(215.9, 279.4)}, // Letter
+        {0, QSizeF(96, 170)},        // bible: WIDTH 88 + LEFT 8
+        {1, QSizeF(78, 125)},        // pocket
+        {3, QSizeF(82, 170)},        // narrow, not rounded to whole points
+        {13, QSizeF(55, 85)},        // card
+        {5, QSizeF(148, 210)},       // A5, not WIDTH + LEFT by HEIGHT (152 x 190)
+        {7, QSizeF(182, 257)},       // B5
+        {9, QSizeF(210, 297)},       // A4
+        {10, QSizeF(297, 420)},      // A3
+        {11, QSizeF(215.9, 279.4)},  // Letter
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.paperSize);
@@ -73,7 +73,7 @@ TEST(PunchHoleTest, RowsOfTheStandardSymmetricOnTheBindingEdge)
         EXPECT_DOUBLE_EQ(back.front().x(), outline.width() - c.edge);
         EXPECT_EQ(back.front().y(), holes.front().y());
     }
-    EXPECT_EQ(PunchHoleCentres(4, QSizeF(89, 140)).size(), 8);   // the diary
+    EXPECT_EQ(PunchHoleCentres(4, QSizeF(89, 140)).size(), 8);    // the diary
     EXPECT_EQ(PunchHoleCentres(7, QSizeF(182, 257)).size(), 26);  // B5
     for (const int none : {6, 8, 10, 12, 13})
         EXPECT_TRUE(PunchHoleCentres(none, QSizeF(100, 150)).isEmpty()) << none;
@@ -131,8 +131,7 @@ TEST(SheetSlotsTest, OneSheetForAllItsSlots)
     ColourTable colours;
     RecordingSurface surface(colours);
     int decorated = 0;
-    surface.SetSheetSlots({{QPointF(10, 20), QPointF(110, 20)},
-                           [&](DrawingSurface& s, int slot) {
+    surface.SetSheetSlots({{QPointF(10, 20), QPointF(110, 20)}, [&](DrawingSurface& s, int slot) {
                                ++decorated;
                                EXPECT_EQ(s.Origin(), QPointF());
                                EXPECT_EQ(s.SlotIndex(), slot);
@@ -216,8 +215,7 @@ TEST(ImposedRunTest, TwoBibleCardsOnOneSheet)
         // The title of the first card on its sheet: its frame, then the text area.
         const SurfaceOp title = surface.TextOps().at(0);
         const double cardLeft = side == 0 ? 9 : 105;
-        EXPECT_DOUBLE_EQ(title.from.x(),
-                         cardLeft + 3 + (side == 0 ? settings.bindingMargin : 0));
+        EXPECT_DOUBLE_EQ(title.from.x(), cardLeft + 3 + (side == 0 ? settings.bindingMargin : 0));
         EXPECT_DOUBLE_EQ(title.from.y(), 63.5 + 3 + settings.titleTop);
     }
 }
