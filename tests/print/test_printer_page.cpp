@@ -26,8 +26,9 @@ namespace {
 
 TEST(SetExactPdfPageSizeTest, BoxesRewrittenInPlaceTopEdgeKept)
 {
-    QByteArray pdf = "1 0 obj\n/MediaBox [0 0 232.000000 482.000000]\nendobj\n"
-                     "2 0 obj\n/MediaBox [0 0 232.000000 482.000000]\nendobj\n";
+    QByteArray pdf =
+        "1 0 obj\n/MediaBox [0 0 232.000000 482.000000]\nendobj\n"
+        "2 0 obj\n/MediaBox [0 0 232.000000 482.000000]\nendobj\n";
     const qsizetype size = pdf.size();
     ASSERT_TRUE(SetExactPdfPageSize(pdf, QSizeF(82, 170)));
     EXPECT_EQ(pdf.size(), size);  // no offset of the cross-reference table moves
