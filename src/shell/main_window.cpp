@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "platform/paths.h"
+#include "records/given_files.h"
 #include "records/gui/record_window.h"
 #include "shell/dialogs.h"
 #include "shell/main_menu.h"
@@ -88,7 +89,10 @@ StartUpResult MainWindow::Load(const StartUpRequest& request)
         dialogs_->Inform(result.error, kStyleOk);
         return result;
     }
-    if (ownDialogs_) ownDialogs_->SetDefaultTitle(env_.baseName);
+    if (ownDialogs_) {
+        ownDialogs_->SetDefaultTitle(env_.baseName);
+        ownDialogs_->SetFolderMemory(env_.settings.get(), env_.programDirectory);
+    }
     setWindowTitle(env_.baseName);
 
     // A program named after a game stays with that game; any other name starts with
@@ -176,6 +180,20 @@ void MainWindow::SelectGame(const QString& key)
     }
 
     for (QAction* item : menu_.gameFileItems) item->setVisible(!item->text().isEmpty());
+}
+
+void MainWindow::OpenGivenFiles(const QStringList& paths)
+{
+    if (paths.isEmpty()) return;
+    if (const std::optional<GameType> game = GameOfRecordFile(paths.first())) {
+        // A copy fixed to another game keeps its game; its window tells the user.
+        QAction* item = menu_.GameItem(*game);
+        if (item->isVisible() && item->isEnabled()) SelectGame(NamesOf(*game).key);
+    }
+    QMdiSubWindow* sub = CurrentRecordWindow();
+    if (auto* window = sub ? qobject_cast<kv::RecordWindow*>(sub->widget()) : nullptr) {
+        window->TakeFiles(paths);
+    }
 }
 
 void MainWindow::ShowAboutBox()

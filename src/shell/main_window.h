@@ -41,6 +41,11 @@ public:
 
     void ShowAboutBox();
 
+    // Files named on the command line (or handed over by a file manager): a game
+    // record file makes its game current where the program may switch to it; the
+    // current game's record window then takes the first file as a dropped one.
+    void OpenGivenFiles(const QStringList& paths);
+
     const QString& CurrentGameKey() const { return currentGameKey_; }
     AppEnvironment& Environment() { return env_; }
     PrintSettings& PrintSettingsOfRun() { return printSettings_; }

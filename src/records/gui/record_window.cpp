@@ -55,6 +55,7 @@ RecordWindow::RecordWindow(GameType game, RecordWindowContext& context, QWidget*
     ApplyLook();
     ApplyTabOrder();
     ConnectCommands();
+    AcceptFileDrops();
     Open();
     resize(sizeHint());
     Relayout();
