@@ -29,7 +29,8 @@ QString OnlyFirstFileMessage(const QString& first)
 
 QString FolderGivenMessage(const QString& path)
 {
-    return QStringLiteral("「") + path + QStringLiteral("」はフォルダです。ファイルを渡してください");
+    return QStringLiteral("「") + path +
+           QStringLiteral("」はフォルダです。ファイルを渡してください");
 }
 
 QString NothingAtPathMessage(const QString& path)
@@ -46,7 +47,8 @@ QString NotForThisGameMessage(const QString& path, GameType game)
 QString NotATakenFileMessage(const QString& path)
 {
     return QStringLiteral("「") + path +
-           QStringLiteral("」は読み込めません。棋譜ファイルかカードのデータファイルを渡してください");
+           QStringLiteral(
+               "」は読み込めません。棋譜ファイルかカードのデータファイルを渡してください");
 }
 
 bool TakeGivenFiles(RecordWindowState& state, AppEnvironment& env, const QStringList& paths,

@@ -26,7 +26,7 @@ void RecordWindow::AcceptFileDrops()
 {
     setAcceptDrops(true);
     for (QWidget* child : findChildren<QWidget*>()) {
-        if (child->acceptDrops()) child->installEventFilter(this);
+        child->installEventFilter(this);
     }
 }
 
