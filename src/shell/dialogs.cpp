@@ -43,7 +43,11 @@ QMessageBox::StandardButton QtUserDialogs::Show(const QString& title, const QStr
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(look.defaultButton);
     box.setEscapeButton(look.escapeButton);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    // Without a window manager nobody gives the keyboard back to the window the box
+    // was shown over.
+    if (parent != nullptr && parent->isVisible()) parent->window()->activateWindow();
+    return answer;
 }
 
 QString QtUserDialogs::StartFolder(const FileDialogRequest& request) const
