@@ -4,6 +4,8 @@
 #include "support/scripted_dialogs.h"
 
 #include "platform/settings_file.h"
+#include "records/given_files.h"
+#include "records/gui/record_window.h"
 #include "shell/dialogs.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
@@ -341,6 +343,38 @@ private Q_SLOTS:
         Item(w, QStringLiteral("mnu_FileImport"))->trigger();
         QCOMPARE(*presses, QStringList{QStringLiteral("KVGAMEI/Cmd_Fileimport")});
         QTRY_COMPARE(ActiveRecordWindow(w), QStringLiteral("KVGAMEI"));
+    }
+
+    void filesNamedAtStartOpenInTheirGame()
+    {
+        QTemporaryDir dir;
+        const QString sgf = QStringLiteral(KV_TEST_DATA "/sgf_example.sgf");
+        const auto title = [](MainWindow& w, GameType game) {
+            auto* window = qobject_cast<kv::RecordWindow*>(w.RecordWindow(game)->widget());
+            return window->ReadCard().title;
+        };
+        {
+            // Any program name switches to the record's game and imports it.
+            auto run = Start(dir.path(), QStringLiteral("kvgame"));
+            MainWindow& w = *run->window;
+            run->dialogs.shown.clear();  // the About box of a first run
+            w.OpenGivenFiles({sgf});
+            QCOMPARE(w.CurrentGameKey(), QStringLiteral("IGO"));
+            QCOMPARE(ActiveRecordWindow(w), QStringLiteral("KVGAMEI"));
+            QVERIFY(!title(w, GameType::Go).isEmpty());
+            QVERIFY(run->dialogs.shown.empty());
+        }
+        {
+            // A copy fixed to Shogi stays with it and says why it takes no Go record.
+            auto run = Start(dir.path(), QStringLiteral("kvsyogi"));
+            MainWindow& w = *run->window;
+            run->dialogs.shown.clear();  // the About box of a first run
+            w.OpenGivenFiles({sgf});
+            QCOMPARE(w.CurrentGameKey(), QStringLiteral("SYOGI"));
+            QCOMPARE(run->dialogs.Messages(),
+                     QStringList{kv::NotForThisGameMessage(sgf, GameType::Shogi)});
+            QVERIFY(title(w, GameType::Shogi).isEmpty());
+        }
     }
 
     void storedPositionOffEveryScreenComesOntoThePrimary_data()

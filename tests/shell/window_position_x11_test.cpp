@@ -51,8 +51,8 @@ public:
     {
         if (!QTest::qWaitForWindowExposed(window_.get())) return false;
         if (!UnderWindowManager()) return true;
-        return QTest::qWaitFor(
-            [this] { return window_->frameGeometry() != window_->geometry(); }, 5000);
+        return QTest::qWaitFor([this] { return window_->frameGeometry() != window_->geometry(); },
+                               5000);
     }
 
 private:
@@ -83,7 +83,9 @@ private Q_SLOTS:
     void startsAndClosesKeepThePosition()
     {
         QTemporaryDir dir;
-        { Session first(dir.path()); }  // creates the settings file
+        {
+            Session first(dir.path());
+        }  // creates the settings file
         Store(dir.path(), QStringLiteral("1500"), QStringLiteral("1200"));
 
         for (int run = 0; run < 4; ++run) {
@@ -106,14 +108,18 @@ private Q_SLOTS:
     void aPositionOffTheScreenOpensOnIt()
     {
         QTemporaryDir dir;
-        { Session first(dir.path()); }
+        {
+            Session first(dir.path());
+        }
         Store(dir.path(), QStringLiteral("60000"), QStringLiteral("-900"));
         Session session(dir.path());
         QVERIFY(session.WaitUntilPlaced());
         kv::MainWindow& w = session.window();
         const QRect screen = w.screen()->availableGeometry();
-        QVERIFY2(screen.contains(w.frameGeometry().topLeft()),
-                 qPrintable(QStringLiteral("%1,%2").arg(w.frameGeometry().x()).arg(w.frameGeometry().y())));
+        QVERIFY2(
+            screen.contains(w.frameGeometry().topLeft()),
+            qPrintable(
+                QStringLiteral("%1,%2").arg(w.frameGeometry().x()).arg(w.frameGeometry().y())));
         QVERIFY(screen.contains(ServerPosition(w)));
         // Kept until the user closes the window where it now is.
         QCOMPARE(Stored(dir.path(), "X"), QStringLiteral("60000"));
