@@ -57,7 +57,15 @@ MainWindow::MainWindow(ShellDialogs* dialogs, QWidget* parent) : QMainWindow(par
            scale.ToPixelsY(kClientHeightTwips) + menuBar()->sizeHint().height());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The document area outlives this part of the window while QWidget's destructor
+    // closes it: its children must no longer reach the main window's handlers.
+    disconnect(area_, nullptr, this, nullptr);
+    for (const QPointer<QMdiSubWindow>& sub : recordWindows_) {
+        if (sub) sub->removeEventFilter(this);
+    }
+}
 
 void MainWindow::ConnectMenu()
 {

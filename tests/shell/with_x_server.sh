@@ -25,6 +25,10 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "with_x_server: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -1 "$work/display")"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
+# The keyboard library of the X platform hands strndup names that end at their length,
+# not at a NUL, which the strict string checks of the sanitized build take for a read
+# past the end; only this test starts the X platform.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 
 echo "with_x_server: $DISPLAY without a window manager"
 KV_TEST_WINDOW_MANAGER=0 "$test_program" || exit 1
