@@ -45,6 +45,11 @@ Converter& FromCp932()
     return c;
 }
 
+QString Utf16LeToString(const QByteArray& bytes)
+{
+    return QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / 2);
+}
+
 // Decodes and reports whether every byte was valid. The text is converted straight into
 // the result: a CP932 byte sequence never gives more UTF-16 units than it has bytes
 // (double-byte characters are in the basic plane, a replaced byte is one unit).
@@ -116,6 +121,25 @@ Cp932Encoding EncodeCp932(const QString& text)
 }
 
 QString DecodeCp932(const QByteArray& bytes) { return Decode(bytes, nullptr); }
+
+std::optional<QString> DecodeStrictly(QByteArrayView bytes, const char* encoding)
+{
+    if (bytes.isEmpty()) return QString();
+    Converter conv("UTF-16LE", encoding);
+    if (!conv.valid()) return std::nullopt;
+    // Whatever the code page, one byte gives at most two UTF-16 units.
+    QByteArray out(bytes.size() * 4 + 8, Qt::Uninitialized);
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = static_cast<size_t>(bytes.size());
+    char* outPtr = out.data();
+    size_t outLeft = static_cast<size_t>(out.size());
+    if (iconv(conv.get(), &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
+        return std::nullopt;
+    // A sequence cut short by the end is not valid either.
+    if (iconv(conv.get(), nullptr, nullptr, &outPtr, &outLeft) == static_cast<size_t>(-1))
+        return std::nullopt;
+    return Utf16LeToString(out.left(out.size() - static_cast<qsizetype>(outLeft)));
+}
 
 bool IsValidCp932(const QByteArray& bytes)
 {

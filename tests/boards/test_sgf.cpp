@@ -30,19 +30,26 @@ TEST(ParseSgf, LeafVariationsInTheOrderTheyClose)
         {"(;B[aa](;W[bb](;B[cc];W[dd])(;B[ee]))(;W[ff]))", {"BaaWbbBccWdd", "BaaWbbBee", "BaaWff"}},
         // A move after a sub-tree makes the tree a leaf again, without the sub-tree.
         {"(;B[aa](;W[bb]);B[cc])", {"BaaWbb", "BaaBcc"}},
-        // Moves before the first "(" start every variation.
-        {";B[aa](;W[bb])", {"BaaWbb"}},
-        // A ")" that closes no "(" closes the text: nothing after it is read.
-        {"(;B[aa]))(;W[bb])", {"Baa"}},
-        {"(;B[aa](;W[bb]", {}},
+        // Properties outside every tree are not read.
+        {";B[aa](;W[bb])", {"Wbb"}},
+        // The first game tree ends the reading, and so does a ")" that closes no "(".
+        {"(;B[aa])(;W[bb])", {"Baa"}},
+        {")(;B[aa])", {}},
+        // The end of the text closes what is open, also within a value.
+        {"(;B[aa](;W[bb]", {"BaaWbb"}},
+        {"(;B[aa];W[bb]C[cut sho", {"BaaWbb"}},
         // Passes and values of other lengths still give three characters.
-        {"(;B[];W[t];B[tt];W[pdx])", {"BttWttBttWpd"}},
-        // Only exact one-letter names B and W are moves.
-        {"(;B[aa]; W[bb];b[cc];AB[dd]BL[1]C[x])", {"Baa"}},
-        // The first "]" ends a value: no escapes.
-        {"(;C[a\\]B[cc]])", {"Bcc"}},
-        // A value without "]" takes nothing; the ")" within it is read.
-        {"(;B[aa]C[x)", {"Baa"}},
+        {"(;B[];W[t];B[tt];W[pdx];B[\\p\\d])", {"BttWttBttWpdBpd"}},
+        // White space anywhere between nodes, properties and values.
+        {"(\r\n ;B [pd]\n\t;W\t[dp]  ;  B\r\n[qq] )", {"BpdWdpBqq"}},
+        // Lower-case letters of FF[3] names are ignored; names without a capital are none.
+        {"(;Black[aa];White[bb];AddBlack[cc];b[dd];BL[1]C[x])", {"BaaWbb"}},
+        // Only the first value of a move counts.
+        {"(;B[aa][bb];W[cc])", {"BaaWcc"}},
+        // An escaped "]" or "\" is text: a "(" or a move in a comment is no tree.
+        {"(;C[a\\]B[cc]];B[dd])", {"Bdd"}},
+        {"(;B[aa]C[xyz [3k\\]: (hi) ;W[bb]]W[cc])", {"BaaWcc"}},
+        {"(;C[\\\\]B[aa])", {"Baa"}},
         {"", {}},
     };
     for (const TreeCase& c : cases) {
@@ -73,6 +80,27 @@ TEST(ParseSgf, PropertiesSetOrExtendTheFields)
 
     Leaves(QStringLiteral("(;EV[event]RO[round])"), &game);
     EXPECT_EQ(game.title, QStringLiteral("event round"));
+
+    // Escapes resolved, line breaks gone (a soft one with its "\"), FF[3] names.
+    ImportedGoGame ff3;
+    Leaves(QStringLiteral("(;PlayerBlack[a\\\\b\\]c]PlayerWhite[d\\\\\r\ne\\\nf]REsult[B+\\\nR])"),
+           &ff3);
+    EXPECT_EQ(ff3.player1, QStringLiteral("a\\b]c"));
+    EXPECT_EQ(ff3.player2, QStringLiteral("d\\ef"));
+    EXPECT_EQ(ff3.commentary, QStringLiteral("B+R"));
+}
+
+TEST(SgfValueText, EscapesAndLineBreaks)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"plain", u"plain"}, {u"a\\]b", u"a]b"},   {u"a\\\\b", u"a\\b"},
+        {u"a\\\r\nb", u"ab"}, {u"a\\\n\rb", u"ab"}, {u"a\r\nb\nc", u"abc"},
+        {u"a\\\n\nb", u"ab"}, {u"end\\", u"end"},   {u"\\:x", u":x"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(kv::SgfValueText(QStringView(value)), QString::fromUtf16(text))
+            << QString::fromUtf16(value).toStdString();
+    }
 }
 
 // Without recursion, depth is only a matter of memory.
@@ -90,87 +118,10 @@ TEST(ReadSgf, MillionLevelsDeep)
     EXPECT_TRUE(game.moves.startsWith(u"BpdWdp"));
     EXPECT_TRUE(game.moves.endsWith(u"BpdWdp"));
 
+    // Left open, the trees close at the end of the text.
     const ImportedGoGame open = kv::ReadSgf(QByteArray(kDepth, '(') + "(;B[pd]", QString());
-    EXPECT_EQ(open.problems, QList<GameFileProblem>{GameFileProblem::NoMoves});
+    EXPECT_TRUE(open.problems.isEmpty());
+    EXPECT_EQ(open.moves, QStringLiteral("Bpd"));
 }
 
 }  // namespace
-
-namespace {
-
-// What the reading of the decoded text gives, and what the byte reading gives.
-struct Both {
-    kv::SgfReading reading;
-    ImportedGoGame game;
-};
-
-Both OfDecodedText(const QByteArray& cp932)
-{
-    Both b;
-    b.reading = kv::ParseSgf(kv::DecodeCp932(cp932), b.game, 10);
-    return b;
-}
-
-Both OfBytes(const QByteArray& cp932)
-{
-    Both b;
-    b.reading = kv::ParseSgfCp932(cp932, b.game, 10);
-    return b;
-}
-
-void ExpectSameReading(const QByteArray& cp932)
-{
-    const Both text = OfDecodedText(cp932);
-    const Both bytes = OfBytes(cp932);
-    EXPECT_EQ(bytes.reading.leaves, text.reading.leaves) << cp932.toHex().toStdString();
-    EXPECT_EQ(bytes.reading.leafCount, text.reading.leafCount) << cp932.toHex().toStdString();
-    EXPECT_EQ(bytes.game, text.game) << cp932.toHex().toStdString();
-}
-
-}  // namespace
-
-// CP932 second bytes run from 0x40: "ー" is 81 5B ("["), "‐" 81 5D ("]"), "ソ" 83 5C,
-// "ア" 83 41 ("A"), "B" in "ＢB"... Read as bytes they must shape nothing.
-TEST(ParseSgfCp932, SecondBytesThatLookLikeBracketsOrLettersShapeNothing)
-{
-    const QByteArray cases[] = {
-        // PB holds "ー" and "‐", a comment "ソ"; the moves follow.
-        "(;PB[\x81[\x81]]PW[\x83\\]C[\x83\\];B[pd];W[dp])",
-        // A move whose value is two double-byte characters: its first two characters.
-        "(;B[\x82\xa0\x82\xa2];W[aa])",
-        // A name of a double-byte character with second byte "B" before "[".
-        "(;\x82"
-        "B[pd];W[dd])",
-        // Line breaks inside a value between double-byte characters.
-        "(;EV[\x96\xbc\r\n\x90l]RO[\x91\xe6\n1\x8b\xc7];B[aa])",
-        // Half-width katakana are single bytes, also before "[".
-        "(;PB[\xb1\xb2]\xb3[x];B[aa])",
-        // Invalid pairs: the first byte is replaced and the second starts anew.
-        "(;PB[\x85]];B[aa])",
-        "(;PB[\x81\n]B[aa];W[bb])",
-        "(;B[aa];W[bb]\xfc",
-        "(;B[aa]\x81",
-        "\xa0\x80\xfd\xfe\xff(;B[aa])",
-    };
-    for (const QByteArray& cp932 : cases) ExpectSameReading(cp932);
-}
-
-// The two readings agree on any bytes: random texts of the characters that shape SGF
-// and bytes that begin or end double-byte characters.
-TEST(ParseSgfCp932, AgreesWithTheReadingOfTheDecodedTextOnAnyBytes)
-{
-    const char alphabet[] =
-        "()[];BWEVROPDTC \r\n\x81\x82\x83\x85\x9f\xe0\xfc\x40\x5b\x5d\x5c\x7e\x80\xa1\xdf\xfd";
-    const int size = int(sizeof alphabet) - 1;
-    quint32 state = 12345;
-    auto next = [&] {
-        state = state * 1664525u + 1013904223u;
-        return int(state >> 8);
-    };
-    for (int round = 0; round < 3000; ++round) {
-        QByteArray text;
-        const int length = next() % 60;
-        for (int i = 0; i < length; ++i) text += alphabet[next() % size];
-        ExpectSameReading(text);
-    }
-}
