@@ -68,7 +68,7 @@ bool OpenCardSessionToWrite(const CliOptions& o, const QString& argv0, CardSessi
         break;
     case FileWriteLock::Outcome::Locked:
         error = PrepareLockedDataFile(state.dataFilePath, state.game, env.backupDirectory,
-                                      QDate::currentDate(), &s.file);
+                                      QDate::currentDate(), &s.file, DailyCopy::AtRewrite);
         break;
     }
     if (!error.isEmpty()) {
@@ -91,9 +91,20 @@ RewriteResult RewriteSessionFile(CardSession& s, const RewriteRequest& request, 
         dialogs.Inform(result.error, kStyleExclamation);
         return result;
     }
+    // The file as it was when the command started is today's copy now.
+    s.file.dailyCopy.clear();
     // The card is in; a later rewrite must not start from bytes that are not the file's.
     if (reloadAfter) s.fileError = LoadCardFileBytes(s.state.dataFilePath, &s.file);
     return result;
+}
+
+CardSession::~CardSession()
+{
+    // A command that ended without a rewrite still leaves today's copy, as the record
+    // window's opening does; the write lock is held until after it.
+    if (file.dailyCopy.isEmpty()) return;
+    const QString error = MakeDailyCopy(&file);
+    if (!error.isEmpty()) PrintError(error);
 }
 
 std::optional<CardFileLine> CardLineOf(const CardSession& s, int number)

@@ -37,6 +37,11 @@ protected:
 };
 
 struct CardSession {
+    CardSession() = default;
+    ~CardSession();
+    CardSession(const CardSession&) = delete;
+    CardSession& operator=(const CardSession&) = delete;
+
     Session session;
     RecordWindowState state;
     CliDialogs dialogs;
@@ -45,6 +50,7 @@ struct CardSession {
     // Commands that rewrite the file hold its write lock from the one read of it to
     // the end, and work on the bytes of that read.
     std::unique_ptr<FileWriteLock> writeLock;
+    // Today's copy is made by the first rewrite, or at the end when there is none.
     CardFileBytes file;
     QString fileError;  // the file could not be read again after a rewrite
 };

@@ -314,7 +314,11 @@ bool AtomicFileWriter::Write(QByteArrayView bytes)
     return true;
 }
 
-bool AtomicFileWriter::Commit()
+bool AtomicFileWriter::Commit() { return Commit({}); }
+
+QString AtomicFileWriter::TargetPath() const { return QFile::decodeName(target_); }
+
+bool AtomicFileWriter::Commit(const std::function<QString()>& beforeReplace)
 {
     if (Failed() || !Flush()) {
         Abandon();
@@ -326,6 +330,14 @@ bool AtomicFileWriter::Commit()
     if (Failed()) {
         Abandon();
         return false;
+    }
+    if (beforeReplace) {
+        const QString reason = beforeReplace();
+        if (!reason.isEmpty()) {
+            Fail(reason);
+            Abandon();
+            return false;
+        }
     }
     if (::rename(temporary_.constData(), target_.constData()) != 0) {
         Fail(errno);
@@ -365,6 +377,65 @@ QString WriteFileAtomically(const QString& path, QByteArrayView bytes)
         writer.Commit();
     }
     return writer.Reason();
+}
+
+namespace {
+
+FileStamp StampOfStat(const struct stat& st)
+{
+    return FileStamp{static_cast<qint64>(st.st_dev), static_cast<qint64>(st.st_ino),
+                     static_cast<qint64>(st.st_size),
+                     static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+FileStamp StampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return FileStamp{};
+    return StampOfStat(st);
+}
+
+bool KeepAsSecondName(const QString& path, const QString& copy, const FileStamp& expected)
+{
+    if (expected.device < 0) return false;
+    const QByteArray file = ResolvedTarget(path);
+    const QByteArray target = ResolvedTarget(copy);
+    struct stat st {};
+    if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+        return false;
+    // A copy the user made read-only stays as it is, as with a written copy.
+    if (::lstat(target.constData(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || ::access(target.constData(), W_OK) != 0))
+        return false;
+    {
+        const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) return false;
+        const bool synced = ::fdatasync(fd) == 0;
+        ::close(fd);
+        if (!synced) return false;
+    }
+    RemoveLeftovers(target);
+    // Named like a writer's temporary file, so that one left by a killed process is
+    // removed by the next writer of the copy.
+    const QByteArray temporary = TemporaryPrefix(target) + QByteArray::number(getpid()) + ".linked";
+    ::unlink(temporary.constData());
+    if (::link(file.constData(), temporary.constData()) != 0) return false;
+    // The link must name the file that was read, and nothing else may name it.
+    const bool same = ::lstat(temporary.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+                      st.st_nlink == 2 && StampOfStat(st) == expected;
+    if (!same || ::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    // The copy's rename reaches the disk before the file is replaced; when it cannot
+    // be made sure of, the caller writes the copy instead.
+    const int dir = ::open(DirectoryOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    const bool synced = ::fsync(dir) == 0;
+    ::close(dir);
+    return synced;
 }
 
 FileWriteLock::FileWriteLock(const QString& filePath)

@@ -19,6 +19,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 namespace kv {
 
 // ---- Reading -------------------------------------------------------------------------
@@ -86,6 +88,13 @@ public:
     // Flushes, syncs and renames into place. False with Reason() set; the target is
     // then as it was.
     bool Commit();
+    // Commit, with beforeReplace called once the new content is on the disk and just
+    // before it replaces the target (TargetPath()); a reason it returns abandons the
+    // commit with that reason.
+    bool Commit(const std::function<QString()>& beforeReplace);
+    // The file the commit replaces: the path given, a symbolic link resolved. Set by
+    // Open().
+    QString TargetPath() const;
     // Drops the temporary file; the target stays as it was.
     void Abandon();
 
@@ -112,6 +121,28 @@ void ReportFileSizeLimitAsError();
 
 // Writes bytes to path through an AtomicFileWriter. Empty on success, else the reason.
 QString WriteFileAtomically(const QString& path, QByteArrayView bytes);
+
+// What a path names, to tell later whether it still names the same file unchanged.
+struct FileStamp {
+    qint64 device = -1;  // -1: there was no file
+    qint64 inode = -1;
+    qint64 size = -1;
+    qint64 modifiedNanoseconds = -1;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// A symbolic link is followed.
+FileStamp StampOf(const QString& path);
+
+// Makes copy a second name (a hard link) of the regular file at path, replacing copy
+// as a whole: the file's data is synced, the link made under a temporary name beside
+// copy and renamed over it, and copy's folder synced. False, with nothing changed, when
+// it cannot or must not be done; the caller then copies the bytes instead: copy lies
+// on another filesystem or one without hard links, copy is read-only, path no longer
+// names the file `expected` describes, or that file has a second name already (a copy
+// must never share a file that someone can write in place, so this is only for a file
+// about to be replaced by a rename, which nobody writes any more).
+bool KeepAsSecondName(const QString& path, const QString& copy, const FileStamp& expected);
 
 // ---- Locking -------------------------------------------------------------------------
 

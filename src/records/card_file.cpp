@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace kv {
 
@@ -107,8 +108,18 @@ bool FileHolds(const QString& path, QByteArrayView bytes)
 // Whether two files hold the same bytes, read side by side a block at a time. *error
 // is set when the data file (path) cannot be read; the copy not being readable only
 // makes them differ.
+// The copy is a second name of the file itself: left by a command killed while it kept
+// the file it was replacing as the copy. Such a copy is written anew, as a file of its
+// own, so that nothing written into the card file in place can reach it.
+bool IsSameFile(const FileStamp& file, const QString& copy)
+{
+    const FileStamp kept = StampOf(copy);
+    return file.device >= 0 && kept.device == file.device && kept.inode == file.inode;
+}
+
 bool SameFileBytes(const QString& path, const QString& copy, QString* error)
 {
+    if (IsSameFile(StampOf(path), copy)) return false;
     RegularFileReader data;
     const FileReadResult opened = data.Open(path, kMaxCardFileBytes);
     if (!opened.ok) {
@@ -187,15 +198,22 @@ QString PrepareDataFile(const QString& path, GameType game, const QString& backu
 }
 
 QString PrepareLockedDataFile(const QString& path, GameType game, const QString& backupDirectory,
-                              const QDate& today, CardFileBytes* file)
+                              const QDate& today, CardFileBytes* file, DailyCopy when)
 {
     bool created = false;
     QString error = CreateMissingFile(path, game, &created);
     if (!error.isEmpty()) return error;
     error = LoadCardFileBytes(path, file);
     if (!error.isEmpty() || created) return error;
-    const QString backup = DailyCopyPath(game, backupDirectory, today);
-    if (FileHolds(backup, file->bytes)) return QString();
+    file->dailyCopy = DailyCopyPath(game, backupDirectory, today);
+    return when == DailyCopy::Now ? MakeDailyCopy(file) : QString();
+}
+
+QString MakeDailyCopy(CardFileBytes* file)
+{
+    const QString backup = std::exchange(file->dailyCopy, QString());
+    if (backup.isEmpty()) return QString();
+    if (!IsSameFile(file->stamp, backup) && FileHolds(backup, file->bytes)) return QString();
     const QString reason = WriteFileAtomically(backup, file->bytes);
     return reason.isEmpty() ? QString() : CannotBackUpMessage(backup, reason);
 }
@@ -515,6 +533,7 @@ QString LoadCardFileBytes(const QString& path, CardFileBytes* file)
     if (!read.ok) return CannotReadDataFileMessage(path, read.reason);
     file->encoding = DetectCardFileEncoding(file->bytes);
     file->bodyStart = HasByteOrderMark(file->encoding) ? kUtf8ByteOrderMark.size() : 0;
+    file->stamp = StampOf(path);
     return QString();
 }
 
@@ -785,7 +804,22 @@ RewriteResult RewriteCardBytes(const QString& path, GameType game, const Rewrite
     }
     if (!placed) place();
     copier.Flush();
-    if (!save.Commit()) return writeFailed();
+    QString copyError;
+    const auto keepDailyCopy = [&] {
+        if (KeepAsSecondName(save.TargetPath(), file.dailyCopy, file.stamp)) return QString();
+        CardFileBytes copy;
+        copy.bytes = file.bytes;
+        copy.dailyCopy = file.dailyCopy;
+        copyError = MakeDailyCopy(&copy);
+        return copyError;
+    };
+    const bool committed = file.dailyCopy.isEmpty() ? save.Commit() : save.Commit(keepDailyCopy);
+    if (!committed && !copyError.isEmpty()) {
+        result.error = copyError;
+        result.insertedNumber = -1;
+        return result;
+    }
+    if (!committed) return writeFailed();
     result.ok = true;
     return result;
 }

@@ -14,6 +14,7 @@
 // Errors are returned as messages for the user, naming the file.
 
 #include "platform/code_page.h"
+#include "platform/safe_files.h"
 #include "platform/settings_file.h"
 #include "records/game_type.h"
 
@@ -62,8 +63,19 @@ struct CardFileBytes;
 // PrepareDataFile for a writer that already holds the file's write lock and goes on to
 // rewrite it: the file as read (or as created) is left in *file, and the daily copy is
 // made from those same bytes.
+// With DailyCopy::AtRewrite the copy is only noted in file->dailyCopy: the rewrite
+// (RewriteCardBytes) keeps the file it replaces as the copy, which is then the file as
+// it was before, without writing its bytes a second time; a command that ends without
+// a rewrite makes the copy with MakeDailyCopy.
+enum class DailyCopy { Now, AtRewrite };
 QString PrepareLockedDataFile(const QString& path, GameType game, const QString& backupDirectory,
-                              const QDate& today, CardFileBytes* file);
+                              const QDate& today, CardFileBytes* file,
+                              DailyCopy when = DailyCopy::Now);
+
+// The copy noted by PrepareLockedDataFile (DailyCopy::AtRewrite), written from the
+// bytes read, unless it holds them already; the note is cleared. Empty on success,
+// else a message naming the copy.
+QString MakeDailyCopy(CardFileBytes* file);
 
 struct CardFileLine {
     int number = 0;    // line number, the header is 1
@@ -150,7 +162,11 @@ struct RewriteResult {
 RewriteResult RewriteCardFile(const QString& path, GameType game, const RewriteRequest& request);
 
 // The same rewrite from bytes read by a caller that holds the file's write lock from
-// that read to this call (PrepareLockedDataFile).
+// that read to this call (PrepareLockedDataFile). When file.dailyCopy is set, the file
+// being replaced becomes that copy just before the new file takes its place: as a
+// second name of the old file when the old file has no other name and the copy's folder
+// is on the same filesystem, else by writing file.bytes to it. The rewrite is not made
+// when the copy cannot be; the message then names the copy.
 RewriteResult RewriteCardBytes(const QString& path, GameType game, const RewriteRequest& request,
                                const CardFileBytes& file);
 
@@ -187,6 +203,8 @@ struct CardFileBytes {
     QByteArray bytes;  // the whole file
     CardFileEncoding encoding = CardFileEncoding::Cp932;
     qsizetype bodyStart = 0;  // after a byte-order mark
+    FileStamp stamp;          // the file that was read
+    QString dailyCopy;        // today's copy, still to be made (PrepareLockedDataFile)
 };
 
 // Card files larger than this are refused before they are read.

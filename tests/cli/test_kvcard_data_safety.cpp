@@ -341,3 +341,46 @@ TEST_F(KvcardSharedFiles, AByteOrderMarkBeforeCp932LinesIsKeptAndTheLinesStayCp9
 }
 
 }  // namespace
+
+namespace {
+
+// Today's copy is the card file as it was before each command, whether the command
+// rewrote the file or ended without a rewrite, and never a name of the card file.
+TEST_F(KvcardSharedFiles, TodaysCopyIsTheFileAsItWasBeforeEachCommand)
+{
+    const QString copy =
+        dir.filePath(QStringLiteral("bak/KVSYOGI%1.csv").arg(QDate::currentDate().day()));
+    const QStringList add{"add",  "--title", "第一局",          "--category",
+                          "友人", "--date",  "2024/01/01 10:00"};
+    struct Step {
+        const char* name;
+        QStringList command;
+        int exitCode;
+    };
+    const Step steps[] = {
+        {"add", add, 0},
+        {"a second add", {"add", "--title", "第二局", "--date", "2024/01/02 10:00"}, 0},
+        {"delete", {"delete", "2"}, 0},
+        {"delete of no card, no rewrite", {"delete", "9"}, 1},
+        {"add of a title CP932 cannot hold", {"add", "--title", "🀄", "--date", "2024/01/03"}, 1},
+    };
+    // The first command creates the file, which leaves no copy.
+    ASSERT_EQ(Run({"list"}).exitCode, 0);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const QByteArray before = ReadAll(DataPath());
+        const KvcardRun run = Run(step.command);
+        EXPECT_EQ(run.exitCode, step.exitCode) << run.err.toStdString();
+        EXPECT_EQ(ReadAll(copy), before);
+        struct stat data {};
+        struct stat kept {};
+        ASSERT_EQ(::stat(QFile::encodeName(DataPath()).constData(), &data), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &kept), 0);
+        EXPECT_NE(data.st_ino, kept.st_ino);
+        EXPECT_EQ(kept.st_nlink, 1u);
+        EXPECT_EQ(QDir(dir.filePath(QStringLiteral("bak"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(copy).fileName()});
+    }
+}
+
+}  // namespace

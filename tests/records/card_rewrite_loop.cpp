@@ -1,9 +1,12 @@
 // Test helper: rewrites a card file until it is killed, adding a marker card and
 // removing it again in turn. Prints "ready" once it has found the marker (or not) and
 // before the first rewrite and "done" after
-// each finished one; exits 1 when a rewrite fails.
+// each finished one; exits 1 when a rewrite fails. With a third argument, each rewrite
+// is a command's: under the write lock, the file read once and the file it replaces
+// kept as that daily copy.
 
 #include "platform/code_page.h"
+#include "platform/safe_files.h"
 #include "records/card.h"
 #include "records/card_file.h"
 
@@ -13,7 +16,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) return 2;
+    if (argc != 3 && argc != 4) return 2;
+    const QString dailyCopy = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
     const QString path = QString::fromLocal8Bit(argv[1]);
     const QString title = QString::fromLocal8Bit(argv[2]);
     kv::CardControls card = kv::ClearedCard();
@@ -39,7 +43,18 @@ int main(int argc, char** argv)
     for (;;) {
         kv::RewriteRequest request = next;
         if (request.removeLine == -1) request.insert = insertion;
-        const kv::RewriteResult result = kv::RewriteCardFile(path, kv::GameType::Shogi, request);
+        kv::RewriteResult result;
+        if (dailyCopy.isEmpty()) {
+            result = kv::RewriteCardFile(path, kv::GameType::Shogi, request);
+        } else {
+            kv::FileWriteLock lock(path);
+            if (lock.Lock(10000) != kv::FileWriteLock::Outcome::Locked) return 1;
+            kv::CardFileBytes read;
+            result.error = kv::LoadCardFileBytes(path, &read);
+            read.dailyCopy = dailyCopy;
+            if (result.error.isEmpty())
+                result = kv::RewriteCardBytes(path, kv::GameType::Shogi, request, read);
+        }
         if (!result.ok) {
             std::fputs(result.error.toLocal8Bit().constData(), stderr);
             return 1;

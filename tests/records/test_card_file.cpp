@@ -4,12 +4,17 @@
 
 #include <QDir>
 
+#include <cstdio>
+
+#include <unistd.h>
+
 namespace {
 
 using namespace kv::test;
 using kv::GameType;
 using kv::RewriteRequest;
 using kv::RewriteResult;
+using kv::StampOf;
 
 TEST_F(CardFileTest, NewFileHoldsTheHeaderLineOnly)
 {
@@ -60,6 +65,106 @@ TEST_F(CardFileTest, TheDailyCopyIsWrittenOnlyWhenItDiffersFromTheFile)
     ASSERT_EQ(kv::PrepareLockedDataFile(path, game, backups, day, &file), QString());
     EXPECT_EQ(file.bytes, ReadAll(path));
     EXPECT_EQ(ReadAll(copy), file.bytes);
+}
+
+// A rewrite that keeps the daily copy leaves the file as it was before in bak/: as the
+// old file itself when nothing else names it and bak/ is on its filesystem, else as a
+// copy of the bytes read. The copy is never a name of a file someone can still write.
+TEST_F(CardFileTest, ARewriteKeepsTheFileItReplacesAsTheDailyCopy)
+{
+    enum class Setup { Plain, UsersHardLink, OtherFileSystem, ReplacedAfterReading };
+    struct Case {
+        const char* name;
+        Setup setup;
+        bool keptAsOldFile;  // the copy is the replaced file, not a copy of its bytes
+    };
+    const Case cases[] = {
+        {"plain", Setup::Plain, true},
+        {"the user's hard link", Setup::UsersHardLink, false},
+        {"bak/ on another file system", Setup::OtherFileSystem, false},
+        {"the file replaced after reading", Setup::ReplacedAfterReading, false},
+    };
+    QTemporaryDir shm(QStringLiteral("/dev/shm/kvgame-copy-XXXXXX"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString backups =
+            c.setup == Setup::OtherFileSystem ? shm.path() : dir.filePath(QStringLiteral("bak"));
+        if (c.setup == Setup::OtherFileSystem &&
+            (!shm.isValid() || StampOf(shm.path()).device == StampOf(dir.path()).device)) {
+            std::printf("no second file system at /dev/shm: case left out\n");
+            continue;
+        }
+        ASSERT_TRUE(QDir().mkpath(backups));
+        const QString copy = backups + QStringLiteral("/KVSYOGI7.csv");
+        WriteAll(copy, "older copy");
+        Add(QStringLiteral("a"));
+        const QString mine = dir.filePath(QStringLiteral("mine.csv"));
+        QFile::remove(mine);
+        if (c.setup == Setup::UsersHardLink) {
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(mine)), 0);
+        }
+
+        kv::CardFileBytes file;
+        ASSERT_EQ(kv::PrepareLockedDataFile(path, game, backups, QDate(2024, 5, 7), &file,
+                                            kv::DailyCopy::AtRewrite),
+                  QString());
+        EXPECT_EQ(ReadAll(copy), "older copy") << "the copy waits for the rewrite";
+        if (c.setup == Setup::ReplacedAfterReading) {
+            // Another file of the same bytes under the name: it is not the file read.
+            WriteAll(path + QStringLiteral(".new"), file.bytes);
+            ASSERT_TRUE(
+                QFile::rename(path + QStringLiteral(".new"), path) ||
+                (QFile::remove(path) && QFile::rename(path + QStringLiteral(".new"), path)));
+        }
+        const kv::FileStamp old = StampOf(path);
+        RewriteRequest add;
+        add.insert = InsertionOf(CardOf(QStringLiteral("b"), QStringLiteral("2024/01/01 10:00")));
+        const RewriteResult result = kv::RewriteCardBytes(path, game, add, file);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+
+        EXPECT_EQ(ReadAll(copy), file.bytes);
+        EXPECT_NE(ReadAll(path), file.bytes);
+        const kv::FileStamp kept = StampOf(copy);
+        EXPECT_EQ(kept.inode == old.inode && kept.device == old.device, c.keptAsOldFile);
+        EXPECT_NE(kept.inode, StampOf(path).inode);
+        EXPECT_EQ(QFileInfo(copy).size(), file.bytes.size());
+        if (c.setup == Setup::UsersHardLink) {
+            EXPECT_EQ(ReadAll(mine), file.bytes) << "the user's link keeps the old file";
+            EXPECT_NE(kept.inode, StampOf(mine).inode);
+        }
+        const QStringList names = QDir(backups).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(names, QStringList{QStringLiteral("KVSYOGI7.csv")}) << "nothing left over";
+    }
+}
+
+// When the copy cannot be made, the file is not rewritten, and the message names the
+// copy.
+TEST_F(CardFileTest, ARewriteWhoseDailyCopyFailsLeavesTheFileAsItWas)
+{
+    Add(QStringLiteral("a"));
+    const QString backups = dir.filePath(QStringLiteral("bak"));
+    ASSERT_TRUE(QDir().mkpath(backups));
+    const QString copy = backups + QStringLiteral("/KVSYOGI7.csv");
+    // A folder in the copy's place (a read-only copy would not stop root).
+    ASSERT_TRUE(QDir().mkpath(copy));
+    kv::CardFileBytes file;
+    ASSERT_EQ(kv::PrepareLockedDataFile(path, game, backups, QDate(2024, 5, 7), &file,
+                                        kv::DailyCopy::AtRewrite),
+              QString());
+    RewriteRequest add;
+    add.insert = InsertionOf(CardOf(QStringLiteral("b"), QStringLiteral("2024/01/01 10:00")));
+    const RewriteResult result = kv::RewriteCardBytes(path, game, add, file);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(copy)) << result.error.toStdString();
+    EXPECT_EQ(ReadAll(path), file.bytes);
+    EXPECT_TRUE(QFileInfo(copy).isDir());
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    // The copy made without a rewrite, from the bytes read.
+    ASSERT_TRUE(QDir(copy).removeRecursively());
+    EXPECT_EQ(kv::MakeDailyCopy(&file), QString());
+    EXPECT_EQ(ReadAll(copy), file.bytes);
+    EXPECT_TRUE(file.dailyCopy.isEmpty());
 }
 
 TEST(DataFilePath, BlankKeyBecomesTheSectionFileInTheProgramDirectory)

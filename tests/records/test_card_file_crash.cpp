@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -76,7 +77,10 @@ QString FastTemporaryTemplate()
                                            : QString();
 }
 
-TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
+// Kills a loop of rewrites at random moments. With keepDailyCopy each rewrite keeps the
+// file it replaces as a daily copy in bak/, which must then always be one of the two
+// states too, and never a second name of the card file.
+void KillRewrites(bool keepDailyCopy, int kills)
 {
     const QString fast = FastTemporaryTemplate();
     QTemporaryDir dir = fast.isEmpty() ? QTemporaryDir() : QTemporaryDir(fast);
@@ -92,13 +96,41 @@ TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     const QByteArray after = ReadAll(path);
     ASSERT_NE(after, before);
     WriteAll(path, before);
+    const QString backups = dir.filePath(QStringLiteral("bak"));
+    const QString copy = backups + QStringLiteral("/KVSYOGI7.csv");
+    QStringList loopArguments{path, marker};
+    if (keepDailyCopy) {
+        ASSERT_TRUE(QDir().mkpath(backups));
+        WriteAll(copy, before);
+        loopArguments << copy;
+    }
+    int killedAfterKeeping = 0;
+    // The copy's folder holds the copy and at most the killed writer's temporary file.
+    const auto checkDailyCopy = [&](int kill) {
+        if (!keepDailyCopy) return;
+        const QByteArray kept = ReadAll(copy);
+        EXPECT_TRUE(kept == before || kept == after)
+            << "kill " << kill << ": the daily copy is neither state (" << kept.size() << " bytes)";
+        if (kv::StampOf(copy).inode == kv::StampOf(path).inode) {
+            // Killed between keeping the copy and replacing the file: the next opening
+            // makes the copy a file of its own.
+            ++killedAfterKeeping;
+            EXPECT_EQ(kv::PrepareDataFile(path, kv::GameType::Shogi, backups, QDate(2024, 5, 7)),
+                      QString());
+            EXPECT_NE(kv::StampOf(copy).inode, kv::StampOf(path).inode)
+                << "kill " << kill << ": the daily copy is the card file itself";
+            EXPECT_EQ(ReadAll(copy), ReadAll(path));
+        }
+        const QStringList names = QDir(backups).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_LE(names.size(), 2) << names.join(u' ').toStdString();
+    };
 
     // How long one rewrite takes here: the kills are spread over that time.
     QElapsedTimer timer;
     qint64 rewriteMicroseconds = 0;
     {
         QProcess loop;
-        loop.start(QStringLiteral(KV_REWRITE_LOOP), {path, marker});
+        loop.start(QStringLiteral(KV_REWRITE_LOOP), loopArguments);
         ASSERT_TRUE(WaitForLines(loop, 1));
         timer.start();
         ASSERT_TRUE(WaitForLines(loop, 4));
@@ -115,10 +147,9 @@ TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
     int seenBefore = 0;
     int seenAfter = 0;
     int killedMidWrite = 0;
-    const int kills = Kills();
     for (int kill = 0; kill < kills && !::testing::Test::HasFailure(); ++kill) {
         QProcess loop;
-        loop.start(QStringLiteral(KV_REWRITE_LOOP), {path, marker});
+        loop.start(QStringLiteral(KV_REWRITE_LOOP), loopArguments);
         // "ready", then perhaps a finished rewrite, then a moment within the next.
         ASSERT_TRUE(WaitForLines(loop, 1 + static_cast<int>(random.bounded(2))))
             << "the loop stopped: " << loop.readAllStandardError().toStdString();
@@ -140,15 +171,27 @@ TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
         const QStringList left = Leftovers(dir.path());
         EXPECT_LE(left.size(), 1) << left.join(u' ').toStdString();
         if (!left.isEmpty()) ++killedMidWrite;
+        checkDailyCopy(kill);
     }
     // The kills fell while the loop was rewriting, not only between rewrites.
     EXPECT_GT(seenBefore, 0);
     EXPECT_GT(seenAfter, 0);
     EXPECT_GT(killedMidWrite, 0);
+    if (keepDailyCopy) std::printf("killed after keeping the copy: %d\n", killedAfterKeeping);
 
     // One more rewrite, not killed: nothing is left over.
     ASSERT_TRUE(kv::RewriteCardFile(path, game, add).ok || ReadAll(path) == after);
     EXPECT_TRUE(Leftovers(dir.path()).isEmpty()) << Leftovers(dir.path()).join(u' ').toStdString();
+}
+
+TEST(CardFileCrash, RewriteKilledAtAnyMomentLeavesTheOldOrTheNewFile)
+{
+    KillRewrites(false, Kills());
+}
+
+TEST(CardFileCrash, RewriteKeepingTheDailyCopyKilledAtAnyMomentLeavesBothWhole)
+{
+    KillRewrites(true, std::max(1, Kills() / 10));
 }
 
 // An update (removal and insertion in one rewrite) that the disk cannot hold: the
