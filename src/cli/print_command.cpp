@@ -4,6 +4,7 @@
 #include "cli/session.h"
 #include "print/gui/painter_surface.h"
 #include "print/gui/printer_surface.h"
+#include "print/gui/queue_surface.h"
 #include "print/print_card.h"
 #include "print/print_settings.h"
 #include "records/card.h"
@@ -27,6 +28,7 @@ struct PrintArguments {
     int side = 0;
     std::optional<int> size;  // --size P; the stored YOUSI when absent
     QString pdf;
+    QString printer;  // a CUPS queue instead of a PDF file
     PageForm page = PageForm::A4;
     QString error;  // usage error
 };
@@ -63,6 +65,11 @@ PrintArguments ParsePrintArguments(const QStringList& a)
                 r.error = QStringLiteral("--pdf needs a file");
             else
                 r.pdf = a.at(++i);
+        } else if (arg == u"--printer") {
+            if (i + 1 >= a.size() || a.at(i + 1).isEmpty())
+                r.error = QStringLiteral("--printer needs a queue name");
+            else
+                r.printer = a.at(++i);
         } else if (arg == u"--page") {
             const QString form = i + 1 < a.size() ? a.at(++i) : QString();
             if (form == u"a4")
@@ -78,7 +85,8 @@ PrintArguments ParsePrintArguments(const QStringList& a)
         }
     }
     if (r.error.isEmpty() && !r.card) r.error = QStringLiteral("no card number given");
-    if (r.error.isEmpty() && r.pdf.isEmpty()) r.error = QStringLiteral("--pdf OUT is required");
+    if (r.error.isEmpty() && r.pdf.isEmpty() == r.printer.isEmpty())
+        r.error = QStringLiteral("one of --pdf OUT and --printer NAME is required");
     return r;
 }
 
@@ -103,6 +111,33 @@ QString ConsoleText(QString message)
     return message;
 }
 
+// The card sent to a CUPS queue, drawn as for a PDF file.
+int PrintOnQueue(const QString& queue, CardSession& s, int type, int side, PageForm page)
+{
+    const PrintSettings& settings = s.session.print;
+    const QString title = s.state.card.title.trimmed();
+    ColourTable colours;
+    PrintOutcome outcome;
+    QString error;
+    {
+        QueueSurface surface(colours, queue, title.isEmpty() ? QStringLiteral("kvcard") : title,
+                             PageLayoutFor(page, settings));
+        surface.SetJobMode(s.session.env.printJobMode);
+        outcome = PrintCard(surface, settings, s.state.game, s.state.card, type, side);
+        surface.Finish();
+        error = surface.ErrorMessage();
+    }
+    if (!outcome.message.isEmpty()) {
+        PrintError(ConsoleText(outcome.message));
+        return kExitProblem;
+    }
+    if (!error.isEmpty()) {
+        PrintError(error);
+        return kExitProblem;
+    }
+    return kExitOk;
+}
+
 }  // namespace
 
 int PrintCommand(const CliOptions& o, const QString& argv0)
@@ -111,7 +146,8 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
     if (!args.error.isEmpty()) {
         PrintError(QStringLiteral("kvcard: print: %1").arg(args.error));
         PrintError(QStringLiteral(
-            "usage: print N [--type T] [--side S] [--size P] --pdf OUT [--page a4|refill]"));
+            "usage: print N [--type T] [--side S] [--size P] (--pdf OUT | --printer NAME) "
+            "[--page a4|refill]"));
         return kExitUsage;
     }
     const QStringList types = PrintTypeEntries(o.game);
@@ -137,6 +173,8 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
     if (args.size) ReadPrintSettings(*s.session.env.settings, *args.size, settings);
 
     InstallJapaneseFontSubstitutes();
+    if (!args.printer.isEmpty())
+        return PrintOnQueue(args.printer, s, args.type, args.side, args.page);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     PdfFileOutput pdf(args.pdf);

@@ -1,0 +1,87 @@
+#include "print/gui/queue_surface.h"
+
+#include "print/gui/cups_printers.h"
+
+#include <QMarginsF>
+#include <QPageSize>
+
+#include <utility>
+
+namespace kv {
+
+QPageLayout CardPageLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
+void SetUpPdfPrinter(QPrinter& printer, const QString& path, const QPageLayout& page)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(page);
+}
+
+QueueSurface::QueueSurface(ColourTable& colours, const QString& queue, const QString& jobTitle,
+                           const QPageLayout& page)
+    : QueueSurface(
+          colours,
+          [queue, jobTitle](const QString& pdfPath) {
+              return SendPdfJob(queue, pdfPath, jobTitle).error;
+          },
+          page)
+{
+}
+
+QueueSurface::QueueSurface(ColourTable& colours, SendJob send, const QPageLayout& page)
+    : PainterSurface(colours, OutputTarget::Printer), send_(std::move(send)), page_(page)
+{
+    if (!directory_.isValid())
+        error_ = QStringLiteral("印刷用の一時ファイルを作れません。");
+    else
+        SetUpPdfPrinter(printer_, directory_.filePath(QStringLiteral("job.pdf")), page_);
+}
+
+QueueSurface::~QueueSurface() { Finish(); }
+
+void QueueSurface::Finish() { SendOpenJob(); }
+
+QPainter* QueueSurface::PagePainter()
+{
+    if (!error_.isEmpty()) return nullptr;
+    if (!painter_.isActive()) {
+        if (!painter_.begin(&printer_)) {
+            error_ = QStringLiteral("印刷用の一時ファイルに書き込めません。");
+            return nullptr;
+        }
+        painter_.scale(printer_.logicalDpiX() / 25.4, printer_.logicalDpiY() / 25.4);
+    }
+    return &painter_;
+}
+
+void QueueSurface::PageEvent(OpKind kind)
+{
+    if (!painter_.isActive()) return;
+    if (kind == OpKind::NewSheet)
+        printer_.newPage();
+    else if (kind == OpKind::EndJob)
+        SendOpenJob();
+}
+
+void QueueSurface::SendOpenJob()
+{
+    if (!painter_.isActive()) return;
+    // The file is complete once painting has ended; a failed end leaves it unusable.
+    if (!painter_.end()) {
+        if (error_.isEmpty()) error_ = QStringLiteral("印刷用の一時ファイルに書き込めません。");
+        return;
+    }
+    if (!error_.isEmpty()) return;
+    const QString failed = send_(printer_.outputFileName());
+    if (failed.isEmpty())
+        ++jobsSent_;
+    else
+        error_ = failed;
+}
+
+}  // namespace kv
