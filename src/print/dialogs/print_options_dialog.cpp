@@ -120,6 +120,9 @@ constexpr int kDesignHeight = 6210;
 constexpr int kFrameLeft = 3735;
 constexpr int kFrameTop = 120;
 constexpr double kDialogPoints = 13.5;
+// Controls without a size of their own: small enough for their captions to fit.
+constexpr double kFormPoints = 12;
+constexpr double kFramePoints = 9;
 
 const QColor kPaleYellow(0xFF, 0xFF, 0xE0);  // &H00E0FFFF
 const QColor kFrameGrey(0xE0, 0xE0, 0xE0);
@@ -195,14 +198,14 @@ struct Row {
     const char16_t* caption;
     int left, top, width, height;
     bool inFrame;
-    double points = 0;  // 0: the dialog's font
+    double points = 0;  // 0: kFormPoints on the form, kFramePoints in the frame
     bool hidden = false;
 };
 
 // clang-format off
 const Row kRows[] = {
-    {Kind::Button, "Cmd_settei", u"設定内容保管", 180, 90, 1845, 405, false},
-    {Kind::Label, "Label4(3)", u"手帳サイズ", 180, 690, 1350, 270, false},
+    {Kind::Button, "Cmd_settei", u"設定内容保管", 180, 90, 1845, 405, false, kDialogPoints},
+    {Kind::Label, "Label4(3)", u"手帳サイズ", 180, 690, 1350, 270, false, kDialogPoints},
     {Kind::PaperList, "Cmb_Yousi", u"", 180, 1050, 3405, 3510, false, 12},
     {Kind::Label, "Label1(0)", u"使いたい手帳用紙の大きさを選んでください", 180, 4635, 3465, 585, false},
     {Kind::Label, "Label4(6)", u"機能ＩＤ", 240, 5370, 960, 270, false},
@@ -401,7 +404,8 @@ void PrintOptionsDialog::Build(QWidget* over)
         }
         w->setObjectName(QString::fromLatin1(row.name));
         w->setGeometry(TwipsToPixels(row.left, row.top, row.width, row.height, scale_));
-        w->setFont(scaledFont(row.inFrame && row.points == 0 ? 12 : row.points));
+        const double defaultPoints = row.inFrame ? kFramePoints : kFormPoints;
+        w->setFont(scaledFont(row.points > 0 ? row.points : defaultPoints));
         if (row.hidden) w->hide();
         controls_.insert(w->objectName(), w);
     }
@@ -434,6 +438,8 @@ void PrintOptionsDialog::Build(QWidget* over)
                                      l.style, l.width);
         line->setObjectName(QString::fromLatin1(l.name));
         line->Place(scale_);
+        // The third pointers lead to the hidden height fields.
+        if (line->objectName().endsWith(QStringLiteral("(2)"))) line->hide();
         controls_.insert(line->objectName(), line);
     }
 

@@ -26,7 +26,7 @@ QString AskPdfFile(PrintRun& run, UserDialogs& dialogs)
     FileDialogRequest request;
     request.open = false;
     request.title = QStringLiteral("PDFファイルに印刷");
-    request.filter = QStringLiteral("PDFファイル (*.pdf)|*.pdf||");
+    request.filter = QStringLiteral("PDFファイル|*.pdf||");
     request.defaultExtension = QStringLiteral("pdf");
     request.initialDirectory = run.lastPdfFolder;
     const QString chosen = dialogs.ChooseFile(request);
