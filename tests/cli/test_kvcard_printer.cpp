@@ -80,7 +80,8 @@ TEST_F(KvcardPrinter, AQueueThatIsMissingOrRefusesIsNamed)
     EXPECT_TRUE(run.err.contains(QStringLiteral("「kvcli-a」"))) << run.err.toStdString();
     EXPECT_EQ(cupsd_->Jobs().size(), before);
 
-    EXPECT_EQ(Run({"print", card_, "--printer", "kvcli-a", "--pdf", dir_.filePath("x.pdf")}).exitCode, 2);
+    EXPECT_EQ(
+        Run({"print", card_, "--printer", "kvcli-a", "--pdf", dir_.filePath("x.pdf")}).exitCode, 2);
     EXPECT_EQ(Run({"print", card_, "--printer"}).exitCode, 2);
 }
 

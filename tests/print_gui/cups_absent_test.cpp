@@ -42,8 +42,8 @@ private Q_SLOTS:
         QVERIFY(!kv::DefaultPrinterLeftOffsetMm());
         QVERIFY(!kv::ListCupsDestinations().serverAnswered);
         QVERIFY(!kv::MakeDefaultDestination(QStringLiteral("any")));
-        const kv::CupsJob job = kv::SendPdfJob(QStringLiteral("office"), QStringLiteral("/dev/null"),
-                                               QStringLiteral("card"));
+        const kv::CupsJob job = kv::SendPdfJob(QStringLiteral("office"),
+                                               QStringLiteral("/dev/null"), QStringLiteral("card"));
         QCOMPARE(job.jobId, 0);
         QVERIFY(job.error.contains(QStringLiteral("「office」")));
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));

@@ -50,7 +50,10 @@ private:
     std::unique_ptr<PrivateCupsd> cupsd_;
     kv::PrintSettings settings_ = kv::test::BibleRefillSettings();
 
-    QString Lpoptions() const { return QString::fromUtf8(kv::test::ReadAll(cupsd_->UserLpoptions())); }
+    QString Lpoptions() const
+    {
+        return QString::fromUtf8(kv::test::ReadAll(cupsd_->UserLpoptions()));
+    }
 
     // Prints the card as the window does, to the queue, and returns the messages.
     QStringList PrintTo(const QString& queue, int jobMode, const kv::CardControls& card,
@@ -103,7 +106,8 @@ private Q_SLOTS:
             auto* combo = box.findChild<QComboBox*>(QStringLiteral("Combo1"));
             combo->setCurrentIndex(0);
             Q_EMIT combo->activated(0);
-            QVERIFY2(Lpoptions().contains(QStringLiteral("Default kvtest-a")), qPrintable(Lpoptions()));
+            QVERIFY2(Lpoptions().contains(QStringLiteral("Default kvtest-a")),
+                     qPrintable(Lpoptions()));
 
             // Neither a queue that refuses jobs nor the PDF entry becomes the default.
             for (int i : {2, 3}) {
@@ -133,9 +137,15 @@ private Q_SLOTS:
             {"Enter", [](PrinterBox& b) { QTest::keyClick(&b, Qt::Key_Return); }, 1},
             {"Esc", [](PrinterBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, 0},
             {"preview",
-             [](PrinterBox& b) { b.findChild<QPushButton*>(QStringLiteral("cmd_run(2)"))->click(); }, 2},
+             [](PrinterBox& b) {
+                 b.findChild<QPushButton*>(QStringLiteral("cmd_run(2)"))->click();
+             },
+             2},
             {"cancel",
-             [](PrinterBox& b) { b.findChild<QPushButton*>(QStringLiteral("cmd_run(0)"))->click(); }, 0},
+             [](PrinterBox& b) {
+                 b.findChild<QPushButton*>(QStringLiteral("cmd_run(0)"))->click();
+             },
+             0},
             {"close box", [](PrinterBox& b) { b.close(); }, 0},
         };
         int flag = 0;
@@ -184,19 +194,42 @@ private Q_SLOTS:
     void AQueueGoneOrRefusingIsReported()
     {
         const int before = int(cupsd_->Jobs().size());
+        QVERIFY(cupsd_->Admin(
+            QStringLiteral("lpadmin"),
+            {QStringLiteral("-p"), QStringLiteral("kvtest-gone"), QStringLiteral("-E"),
+             QStringLiteral("-v"), QStringLiteral("file:///dev/null"), QStringLiteral("-m"),
+             QStringLiteral("raw")}));
         QVERIFY(cupsd_->Admin(QStringLiteral("lpadmin"),
-                              {QStringLiteral("-p"), QStringLiteral("kvtest-gone"), QStringLiteral("-E"),
-                               QStringLiteral("-v"), QStringLiteral("file:///dev/null"),
-                               QStringLiteral("-m"), QStringLiteral("raw")}));
-        QVERIFY(cupsd_->Admin(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("kvtest-gone")}));
+                              {QStringLiteral("-x"), QStringLiteral("kvtest-gone")}));
         QStringList messages = PrintTo(QStringLiteral("kvtest-gone"), 1, LongGame(), 0);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages.at(0).contains(QStringLiteral("「kvtest-gone」")), qPrintable(messages.at(0)));
+        QVERIFY2(messages.at(0).contains(QStringLiteral("「kvtest-gone」")),
+                 qPrintable(messages.at(0)));
 
         messages = PrintTo(QStringLiteral("kvtest-closed"), 1, LongGame(), 0);
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.at(0).contains(QStringLiteral("「kvtest-closed」")));
         QCOMPARE(cupsd_->Jobs().size(), before);
+    }
+
+    void TheDefaultPrintersLeftMarginOnA4()
+    {
+        // Raw queues know no paper.
+        QVERIFY(!kv::DefaultPrinterLeftOffsetMm());
+        // The sample DeskJet driver keeps 18 points free at the left of A4.
+        if (!cupsd_->Admin(
+                QStringLiteral("lpadmin"),
+                {QStringLiteral("-p"), QStringLiteral("kvtest-deskjet"), QStringLiteral("-E"),
+                 QStringLiteral("-v"), QStringLiteral("file:///dev/null"), QStringLiteral("-m"),
+                 QStringLiteral("drv:///sample.drv/deskjet.ppd")})) {
+            QSKIP("the sample drivers of cups are not installed");
+        }
+        QVERIFY(kv::MakeDefaultDestination(QStringLiteral("kvtest-deskjet")));
+        const std::optional<double> left = kv::DefaultPrinterLeftOffsetMm();
+        QVERIFY(left.has_value());
+        QVERIFY2(qAbs(*left - 18 * 25.4 / 72) < 0.01, qPrintable(QString::number(*left)));
+        QVERIFY(cupsd_->Admin(QStringLiteral("lpadmin"),
+                              {QStringLiteral("-x"), QStringLiteral("kvtest-deskjet")}));
     }
 };
 

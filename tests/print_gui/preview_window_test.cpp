@@ -98,7 +98,8 @@ private Q_SLOTS:
         end->click();
         QCOMPARE(quits, 0);
         QVERIFY(w.isVisible());
-        QCOMPARE(dialogs.shown.at(0), kv::test::RecordedMessage(QStringLiteral("ソフトを強制終了します"), 257));
+        QCOMPARE(dialogs.shown.at(0),
+                 kv::test::RecordedMessage(QStringLiteral("ソフトを強制終了します"), 257));
         end->click();
         QCOMPARE(quits, 1);
     }

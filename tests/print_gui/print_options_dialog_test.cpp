@@ -119,12 +119,12 @@ private Q_SLOTS:
 
     void FontListLeavesOutVerticalFontsAndTheFourJapaneseNames()
     {
-        const QStringList entries = kv::FontEntries(
-            {QStringLiteral("DejaVu Sans"), QStringLiteral("@IPAGothic"),
-             QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAGothic")});
-        QCOMPARE(entries.mid(4), QStringList({QStringLiteral("-------------------"),
-                                              QStringLiteral("DejaVu Sans"),
-                                              QStringLiteral("IPAGothic")}));
+        const QStringList entries =
+            kv::FontEntries({QStringLiteral("DejaVu Sans"), QStringLiteral("@IPAGothic"),
+                             QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAGothic")});
+        QCOMPARE(entries.mid(4),
+                 QStringList({QStringLiteral("-------------------"), QStringLiteral("DejaVu Sans"),
+                              QStringLiteral("IPAGothic")}));
     }
 
     void StoredColoursOutsideTheListsShowAsOther()
@@ -173,7 +173,8 @@ private Q_SLOTS:
         o.dialog->SetFontAccepted([](const QString& name) { return name != u"ＭＳ Ｐ明朝"; });
         title->setCurrentIndex(3);
         Q_EMIT title->activated(3);
-        QCOMPARE(o.dialogs.Messages(), QStringList{QStringLiteral("「ＭＳ Ｐ明朝」フォントは選択できません。")});
+        QCOMPARE(o.dialogs.Messages(),
+                 QStringList{QStringLiteral("「ＭＳ Ｐ明朝」フォントは選択できません。")});
         QCOMPARE(title->currentIndex(), 0);
     }
 
@@ -190,7 +191,8 @@ private Q_SLOTS:
         QComboBox* colour = o.Combo("Cmb_Color(1)");
         colour->setCurrentIndex(4);
         Q_EMIT colour->activated(4);
-        QCOMPARE(o.As<QLabel>("Lbl_Head")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(o.As<QLabel>("Lbl_Head")->palette().color(QPalette::WindowText),
+                 QColor(255, 0, 0));
     }
 
     void PickingA5ShowsTheAdviceAfterLoadingItsValues()
@@ -251,7 +253,7 @@ private Q_SLOTS:
         Options o;
         const QByteArray before = kv::test::ReadAll(o.Path());
         o.dialog->show();
-        o.As<QLineEdit>("Txt_x")->setText(QStringLiteral("9mm"));   // leading digits count
+        o.As<QLineEdit>("Txt_x")->setText(QStringLiteral("9mm"));       // leading digits count
         o.As<QLineEdit>("Txt_Yohaku")->setText(QStringLiteral("abc"));  // not a number: 0
         o.As<QLineEdit>("Txt_ID")->setText(QStringLiteral("  qjw  abc "));
         o.As<QCheckBox>("Chk_imekana")->setChecked(true);

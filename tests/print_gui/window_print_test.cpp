@@ -1,8 +1,8 @@
 // The print button of the three record windows: the printer question, cancel, the PDF
 // file entry, the preview and the messages, with the printer box scripted.
 
-#include "print/dialogs/preview_window.h"
 #include "print/dialogs/window_print.h"
+#include "print/dialogs/preview_window.h"
 #include "records/gui/record_window.h"
 #include "support/file_bytes.h"
 #include "support/print_defaults.h"
@@ -132,8 +132,9 @@ private Q_SLOTS:
         w.answers = {Pdf()};
         w.dialogs.chosenFiles = {w.File(QStringLiteral("none.pdf"))};
         w.Print();
-        QCOMPARE(w.dialogs.shown, (QList<kv::test::RecordedMessage>{
-                                      {QStringLiteral("まだ印刷できません、要望があったら作ります(^^;"), 48}}));
+        QCOMPARE(w.dialogs.shown,
+                 (QList<kv::test::RecordedMessage>{
+                     {QStringLiteral("まだ印刷できません、要望があったら作ります(^^;"), 48}}));
         QVERIFY(!QFileInfo::exists(w.File(QStringLiteral("none.pdf"))));
 
         // A printer entry with no destination chosen.

@@ -131,9 +131,10 @@ bool PrivateCupsd::Start(const QStringList& queues, const QString& defaultQueue,
     }
 
     cupsd_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    cupsd_.start(QStringLiteral("/usr/sbin/cupsd"),
-                 {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/conf/cupsd.conf"),
-                  QStringLiteral("-s"), root + QStringLiteral("/conf/cups-files.conf")});
+    cupsd_.start(
+        QStringLiteral("/usr/sbin/cupsd"),
+        {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/conf/cupsd.conf"),
+         QStringLiteral("-s"), root + QStringLiteral("/conf/cups-files.conf")});
     if (!cupsd_.waitForStarted(3000)) return fail(QStringLiteral("cupsd does not start"));
 
     UsePrivateCupsClient(root, Socket());
@@ -155,9 +156,9 @@ bool PrivateCupsd::Start(const QStringList& queues, const QString& defaultQueue,
 
     for (const QString& queue : queues) {
         const QString device = QStringLiteral("file://%1/out/%2").arg(root, queue);
-        if (!Admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue, QStringLiteral("-E"),
-                                               QStringLiteral("-v"), device, QStringLiteral("-m"),
-                                               QStringLiteral("raw")})) {
+        if (!Admin(QStringLiteral("lpadmin"),
+                   {QStringLiteral("-p"), queue, QStringLiteral("-E"), QStringLiteral("-v"), device,
+                    QStringLiteral("-m"), QStringLiteral("raw")})) {
             return fail(QStringLiteral("lpadmin cannot make the queue %1").arg(queue));
         }
     }
@@ -173,7 +174,8 @@ bool PrivateCupsd::Admin(const QString& program, const QStringList& arguments)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     const QString path = QStandardPaths::findExecutable(
-        program, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
+        program,
+        {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
     p.start(path.isEmpty() ? program : path, arguments);
     if (!p.waitForFinished(10000)) return false;
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -190,7 +192,8 @@ QList<CupsJobInfo> PrivateCupsd::Jobs() const
         info.id = jobs[i].id;
         info.queue = QString::fromUtf8(jobs[i].dest);
         info.title = QString::fromUtf8(jobs[i].title);
-        QFile document(QStringLiteral("%1/spool/d%2-001").arg(Root()).arg(info.id, 5, 10, QChar(u'0')));
+        QFile document(
+            QStringLiteral("%1/spool/d%2-001").arg(Root()).arg(info.id, 5, 10, QChar(u'0')));
         if (document.open(QIODevice::ReadOnly)) {
             info.pages = int(QString::fromLatin1(document.readAll()).count(page));
         }

@@ -22,11 +22,11 @@ namespace kv {
 
 QStringList SampleFontSizes()
 {
-    return {QStringLiteral(" 4"),  QStringLiteral(" 4.5"), QStringLiteral(" 5"),
-            QStringLiteral(" 5.5"), QStringLiteral(" 6"),  QStringLiteral(" 7"),
-            QStringLiteral(" 8"),  QStringLiteral(" 9"),   QStringLiteral("10"),
-            QStringLiteral("11"),  QStringLiteral("12"),   QStringLiteral("13"),
-            QStringLiteral("13.5"), QStringLiteral("18"),  QStringLiteral("20"),
+    return {QStringLiteral(" 4"),   QStringLiteral(" 4.5"), QStringLiteral(" 5"),
+            QStringLiteral(" 5.5"), QStringLiteral(" 6"),   QStringLiteral(" 7"),
+            QStringLiteral(" 8"),   QStringLiteral(" 9"),   QStringLiteral("10"),
+            QStringLiteral("11"),   QStringLiteral("12"),   QStringLiteral("13"),
+            QStringLiteral("13.5"), QStringLiteral("18"),   QStringLiteral("20"),
             QStringLiteral("24")};
 }
 
@@ -88,14 +88,16 @@ QString PaperSizeAdvice(int paperSize)
     switch (paperSize) {
     case 5:
         lines = {QStringLiteral("Ａ５システム手帳サイズでＡ４用紙に印刷するときは、"),
-                 QStringLiteral("プリンターの設定をＡ４横にしてお使いください。"), QString(),
+                 QStringLiteral("プリンターの設定をＡ４横にしてお使いください。"),
+                 QString(),
                  QStringLiteral("但し、用紙の下端３ｍｍまで印刷できないプリンターは、"),
                  QStringLiteral("Ａ４横にＡ５サイズを２枚同時に印刷すると、裏面がずれます。"),
                  QStringLiteral("Ａ４用紙を２枚に切ってＡ５サイズにして使ってください。")};
         break;
     case 8:
         lines = {QStringLiteral("Ｂ６システム手帳サイズでＢ５用紙に印刷するときは、"),
-                 QStringLiteral("プリンターの設定をＢ５横にしてお使いください。"), QString(),
+                 QStringLiteral("プリンターの設定をＢ５横にしてお使いください。"),
+                 QString(),
                  QStringLiteral("但し、用紙の下端３ｍｍまで印刷できないプリンターは、"),
                  QStringLiteral("Ｂ５横にＢ６サイズを２枚同時に印刷すると、裏面がずれます。"),
                  QStringLiteral("Ｂ５用紙を２枚に切ってＢ６サイズにして使ってください。")};
@@ -146,11 +148,10 @@ public:
     void Place(double pixelsPerTwip)
     {
         const auto px = [pixelsPerTwip](int t) { return int(std::lround(t * pixelsPerTwip)); };
-        const QRect box = QRect(QPoint(px(std::min(from_.x(), to_.x())),
-                                       px(std::min(from_.y(), to_.y()))),
-                                QPoint(px(std::max(from_.x(), to_.x())),
-                                       px(std::max(from_.y(), to_.y()))))
-                              .adjusted(-width_, -width_, width_, width_);
+        const QRect box =
+            QRect(QPoint(px(std::min(from_.x(), to_.x())), px(std::min(from_.y(), to_.y()))),
+                  QPoint(px(std::max(from_.x(), to_.x())), px(std::max(from_.y(), to_.y()))))
+                .adjusted(-width_, -width_, width_, width_);
         setGeometry(box);
         scaledFrom_ = QPoint(px(from_.x()), px(from_.y())) - box.topLeft();
         scaledTo_ = QPoint(px(to_.x()), px(to_.y())) - box.topLeft();
@@ -250,10 +251,11 @@ const Row kRows[] = {
 
 // Tab order, by control name.
 const char* const kTabOrder[] = {
-    "Cmb_Yousi",     "Cmd_settei",   "Txt_ID",       "Cmb_Font(1)",    "Cmb_Color(1)",
-    "Cmb_TitleType", "Cmb_size(3)",  "Cmb_Font(3)",  "Cmb_Color(3)",   "Cmb_size(2)",
-    "Cmb_Font(2)",   "Cmb_Color(2)", "Cmb_Color(0)", "Cmb_Color_amikake", "Txt_x",
-    "Chk_foot_Down", "chk_anaake",   "Chk_kiritori_color", "Chk_imekana", "Txt_Yohaku",
+    "Cmb_Yousi",    "Cmd_settei",         "Txt_ID",      "Cmb_Font(1)",
+    "Cmb_Color(1)", "Cmb_TitleType",      "Cmb_size(3)", "Cmb_Font(3)",
+    "Cmb_Color(3)", "Cmb_size(2)",        "Cmb_Font(2)", "Cmb_Color(2)",
+    "Cmb_Color(0)", "Cmb_Color_amikake",  "Txt_x",       "Chk_foot_Down",
+    "chk_anaake",   "Chk_kiritori_color", "Chk_imekana", "Txt_Yohaku",
 };
 
 struct LineRow {
@@ -461,8 +463,8 @@ void PrintOptionsDialog::Build(QWidget* over)
     for (int k = 0; k <= 3; ++k) {
         connect(Colour(k), &QComboBox::activated, this, [this, k] { ColourPicked(k); });
     }
-    connect(ControlAs<QComboBox>(QStringLiteral("Cmb_Color_amikake")), &QComboBox::activated,
-            this, &PrintOptionsDialog::ShadingPicked);
+    connect(ControlAs<QComboBox>(QStringLiteral("Cmb_Color_amikake")), &QComboBox::activated, this,
+            &PrintOptionsDialog::ShadingPicked);
 }
 
 void PrintOptionsDialog::Fill()
@@ -522,7 +524,8 @@ void PrintOptionsDialog::LoadSettings()
     const FontSetting* fonts[] = {nullptr, &settings_.headFont, &settings_.dataFont,
                                   &settings_.defaultFont};
     for (int k = 1; k <= 3; ++k) {
-        const int found = Font(k)->findText(fonts[k]->name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int found =
+            Font(k)->findText(fonts[k]->name, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (found >= 0) Font(k)->setCurrentIndex(found);
     }
     for (int k = 2; k <= 3; ++k) {
@@ -606,11 +609,12 @@ QList<QLabel*> PrintOptionsDialog::SamplesOf(int element) const
 
 void PrintOptionsDialog::ApplySampleFont(int element)
 {
-    const double points = element == 1 ? double(settings_.headFont.size)
-                                       : NumericValue(Size(element)->currentText());
+    const double points =
+        element == 1 ? double(settings_.headFont.size) : NumericValue(Size(element)->currentText());
     for (QLabel* sample : SamplesOf(element)) {
         QFont font(Font(element)->currentText());
-        font.setPointSizeF(std::max(1.0, (points > 0 ? points : 9) * scale_ / PixelsPerTwip(*this)));
+        font.setPointSizeF(
+            std::max(1.0, (points > 0 ? points : 9) * scale_ / PixelsPerTwip(*this)));
         sample->setFont(font);
     }
 }
@@ -677,13 +681,15 @@ bool PrintOptionsDialog::Save()
     s.bindingMargin = Int16Value(Text(QStringLiteral("Txt_x"))->text());
     s.titleTop = Int16Value(Text(QStringLiteral("Txt_y_head"))->text());
     s.dataTop = Int16Value(Text(QStringLiteral("Txt_y_data"))->text());
-    s.titleStyle = std::max(0, ControlAs<QComboBox>(QStringLiteral("Cmb_TitleType"))->currentIndex());
+    s.titleStyle =
+        std::max(0, ControlAs<QComboBox>(QStringLiteral("Cmb_TitleType"))->currentIndex());
     s.holeMarks = Check(QStringLiteral("chk_anaake"))->isChecked() ? 1 : 0;
     s.backingSheet = Check(QStringLiteral("Chk_daisi"))->isChecked() ? 1 : 0;
     s.footerDown = Check(QStringLiteral("Chk_foot_Down"))->isChecked() ? 1 : 0;
     const double footDown =
-        env_.settings ? NumericValue(env_.settings->ReadSetting(QString(), QStringLiteral("FOOT_DOWN")))
-                      : 0;
+        env_.settings
+            ? NumericValue(env_.settings->ReadSetting(QString(), QStringLiteral("FOOT_DOWN")))
+            : 0;
     s.footerLine = s.footerDown == 1 ? RoundToInt(s.baseFooterHeight + std::fabs(footDown))
                                      : s.baseFooterHeight;
     s.cutLineColor = Check(QStringLiteral("Chk_kiritori_color"))->isChecked() ? 0x666666 : 0;
@@ -712,8 +718,9 @@ bool PrintOptionsDialog::Save()
         SettingsFile::Batch batch(file);
         bool ok = WritePrintSettings(file, s);
         if (ok) {
-            ok = file.WriteSetting(QString(), QStringLiteral("ID"), id) &&
-                 file.WriteSetting(QString(), QStringLiteral("IMEKANA"), QString::number(imeSwitch));
+            ok =
+                file.WriteSetting(QString(), QStringLiteral("ID"), id) &&
+                file.WriteSetting(QString(), QStringLiteral("IMEKANA"), QString::number(imeSwitch));
         }
         ok = batch.Commit() && ok;
         if (!ok) {

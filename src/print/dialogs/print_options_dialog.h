@@ -23,7 +23,7 @@ class QListWidget;
 namespace kv {
 
 // The list contents of the dialog.
-QStringList SampleFontSizes();               // " 4" ... "24"
+QStringList SampleFontSizes();                // " 4" ... "24"
 QStringList ColourEntries(bool lineColours);  // 8 entries, or 20 for the line colour
 struct ShadingEntry {
     QString caption;
@@ -36,8 +36,8 @@ QStringList TitleStyleEntries();
 QStringList FontEntries(const QStringList& systemFamilies);
 
 inline const QString kOtherColourEntry = QStringLiteral("指定");
-inline const QString kNonJapaneseFontMessage = QStringLiteral(
-    "日本語ツゥルータイプフォント以外では、正しく印刷されない事があります。");
+inline const QString kNonJapaneseFontMessage =
+    QStringLiteral("日本語ツゥルータイプフォント以外では、正しく印刷されない事があります。");
 
 // The advice shown after picking a paper size (A5, B6, the large sticky note), lines
 // joined with CR LF; empty for the other sizes.

@@ -18,9 +18,9 @@ const QColor kBoxGrey(0xC0, 0xC0, 0xC0);
 }  // namespace
 
 PrinterBox::PrinterBox(int& confirmationFlag, QWidget* over)
-    : QDialog(over ? over->window() : nullptr,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                  Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+    : QDialog(over ? over->window() : nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                                   Qt::CustomizeWindowHint),
       confirmationFlag_(confirmationFlag)
 {
     setObjectName(QStringLiteral("kvpri_bx"));

@@ -11,9 +11,7 @@ double PixelsPerTwip(const QWidget& widget) { return widget.logicalDpiY() / 1440
 
 QRect TwipsToPixels(int left, int top, int width, int height, double pixelsPerTwip)
 {
-    const auto px = [pixelsPerTwip](int twips) {
-        return int(std::lround(twips * pixelsPerTwip));
-    };
+    const auto px = [pixelsPerTwip](int twips) { return int(std::lround(twips * pixelsPerTwip)); };
     return QRect(px(left), px(top), px(width), px(height));
 }
 

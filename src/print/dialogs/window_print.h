@@ -22,18 +22,18 @@ class PreviewWindow;
 
 // What printing from the windows keeps for the whole run.
 struct PrintRun {
-    ColourTable colours;        // one colour cycle for every print and preview of the run
-    int jobMode = 1;            // 1: a job per page; 0: a job per print command
-    int confirmationFlag = 1;   // Chk_kakunin_msg of the printer box
-    QString lastPdfFolder;      // where the last PDF file was printed
+    ColourTable colours;               // one colour cycle for every print and preview of the run
+    int jobMode = 1;                   // 1: a job per page; 0: a job per print command
+    int confirmationFlag = 1;          // Chk_kakunin_msg of the printer box
+    QString lastPdfFolder;             // where the last PDF file was printed
     PreviewWindow* preview = nullptr;  // KVprintV, made at start-up
     // The printer question; by default the printer box over the window.
     std::function<PrinterChoice(QWidget* over)> askPrinter;
 };
 
-inline const QString kNoPrinterChosenMessage =
-    QStringLiteral("印刷するプリンターが選ばれていません。\r\n"
-                   "一覧からプリンターを選んでください。");
+inline const QString kNoPrinterChosenMessage = QStringLiteral(
+    "印刷するプリンターが選ばれていません。\r\n"
+    "一覧からプリンターを選んでください。");
 
 // The card's print command: nothing when typeIndex names no print type of the game;
 // otherwise the printer question and, unless cancelled, the card by the print code of

@@ -64,8 +64,7 @@ QString NameOf(const cups_dest_t& dest)
 
 bool AcceptsJobs(const cups_dest_t& dest)
 {
-    const char* value =
-        cupsGetOption("printer-is-accepting-jobs", dest.num_options, dest.options);
+    const char* value = cupsGetOption("printer-is-accepting-jobs", dest.num_options, dest.options);
     return value == nullptr || QByteArray(value) != "false";
 }
 
@@ -123,7 +122,8 @@ CupsJob SendPdfJob(const QString& queue, const QString& pdfPath, const QString& 
     if (job.jobId <= 0) {
         job.jobId = 0;
         switch (cupsLastError()) {
-        case IPP_STATUS_ERROR_NOT_FOUND: return failed(QStringLiteral("そのプリンターはありません"));
+        case IPP_STATUS_ERROR_NOT_FOUND:
+            return failed(QStringLiteral("そのプリンターはありません"));
         case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
             return failed(QStringLiteral("プリンターが印刷を受け付けていません"));
         default: return failed(QString::fromUtf8(cupsLastErrorString()));
@@ -141,8 +141,11 @@ std::optional<double> DefaultPrinterLeftOffsetMm()
     if (dest == nullptr) return std::nullopt;
     cups_dinfo_t* info = cupsCopyDestInfo(http.get(), dest);
     if (info == nullptr) return std::nullopt;
+    // The cards are printed on A4; a printer without A4 tells its default media's margin.
     cups_size_t size{};
-    const bool known = cupsGetDestMediaDefault(http.get(), dest, info, 0, &size) != 0;
+    const bool known =
+        cupsGetDestMediaByName(http.get(), dest, info, "iso_a4_210x297mm", 0, &size) != 0 ||
+        cupsGetDestMediaDefault(http.get(), dest, info, 0, &size) != 0;
     cupsFreeDestInfo(info);
     if (!known) return std::nullopt;
     return size.left / 100.0;

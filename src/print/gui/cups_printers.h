@@ -46,8 +46,9 @@ struct CupsJob {
 };
 CupsJob SendPdfJob(const QString& queue, const QString& pdfPath, const QString& title);
 
-// The left margin in millimetres of the default media of the default destination (the
-// printer's unprintable left edge), when the server tells it.
+// The left margin in millimetres of A4 paper (the page the cards are printed on; else
+// of the default media) on the default destination: the printer's unprintable left
+// edge, when the server tells it.
 std::optional<double> DefaultPrinterLeftOffsetMm();
 
 }  // namespace kv
