@@ -26,9 +26,8 @@ private Q_SLOTS:
         QCOMPARE(combo->count(), 2);
         QCOMPARE(combo->itemText(0), kv::kNoPrinterEntry);
         QCOMPARE(combo->itemText(1), kv::kPdfFileEntry);
-        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->currentIndex(), 0);
         // Choosing the entry changes nothing; the PDF entry still prints into a file.
-        combo->setCurrentIndex(0);
         Q_EMIT combo->activated(0);
         QVERIFY(box.Choice().destination.isEmpty());
         combo->setCurrentIndex(1);

@@ -92,9 +92,10 @@ void PrinterBox::Load(QWidget* over)
     for (const CupsDestination& d : list.destinations) combo_->addItem(d.name);
     destinationCount_ = int(combo_->count());
     if (destinationCount_ == 0) {
+        // Shown, so that the user sees why; printing to it asks for a printer.
         combo_->addItem(kNoPrinterEntry);
         combo_->addItem(kPdfFileEntry);
-        combo_->setCurrentIndex(-1);
+        combo_->setCurrentIndex(0);
         return;
     }
     combo_->addItem(kPdfFileEntry);
