@@ -79,10 +79,12 @@ TEST_F(KvcardImport, GoFilesGoInAndABinaryOneIsNamed)
         Run("IGO", {"import", Fixture("sgf_example.sgf"), binary, Fixture("ugi_unpadded.ugi")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    // One report line per file, in order: format, code page, moves, what was left out.
     const QStringList errors = Lines(run.err);
-    ASSERT_EQ(errors.size(), 1) << run.err.toStdString();
-    EXPECT_TRUE(errors.first().startsWith(binary + ": 「sgf_binary.sgf」"))
-        << run.err.toStdString();
+    ASSERT_EQ(errors.size(), 3) << run.err.toStdString();
+    EXPECT_EQ(errors[0], Fixture("sgf_example.sgf") + ": SGF, ASCII, 3手, 読み飛ばし: 変化 1");
+    EXPECT_TRUE(errors[1].startsWith(binary + ": 「sgf_binary.sgf」")) << run.err.toStdString();
+    EXPECT_EQ(errors[2], Fixture("ugi_unpadded.ugi") + ": UGF, CP932, 4手");
 
     const QMap<QString, int> cards = Cards("IGO");
     ASSERT_EQ(cards.keys(), (QStringList{"sgf_example", "第1局"}));
@@ -98,12 +100,13 @@ TEST_F(KvcardImport, GoFilesGoInAndABinaryOneIsNamed)
     board[15 * 19 + 15] = u'B';
     EXPECT_EQ(sgf[18], board);
 
-    // UGI: PlayerW into field 11 ("黒"), PlayerB into field 12; the data lines in any case.
+    // UGF: PlayerB into field 11 ("黒"), PlayerW into field 12; the data lines in any case,
+    // rows from the bottom edge.
     QMap<int, QString> ugi = Show("IGO", cards["第1局"]);
     EXPECT_EQ(ugi[3], "2024/05/01");
-    EXPECT_EQ(ugi[11], "白次郎,8d");
-    EXPECT_EQ(ugi[12], "黒太郎,9d");
-    EXPECT_EQ(ugi[15], "BpdWdpBqdWpp");
+    EXPECT_EQ(ugi[11], "黒太郎 9d");
+    EXPECT_EQ(ugi[12], "白次郎 8d");
+    EXPECT_EQ(ugi[15], "BppWddBqpWpd");
     // Stored at the position replay shows.
     EXPECT_EQ(Replay("IGO", cards["第1局"]), QStringList{ugi[18]});
 }
@@ -113,7 +116,7 @@ TEST_F(KvcardImport, AShogiGameIsStoredAtItsFinalPosition)
     const KvcardRun run =
         Run("SYOGI", {"import", "--category", "手作り", Fixture("kif_game_cp932.kif")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.isEmpty());
+    EXPECT_EQ(run.err, Fixture("kif_game_cp932.kif") + ": KIF, CP932, 25手, 読み飛ばし: 変化 1\n");
 
     const QMap<QString, int> cards = Cards("SYOGI");
     ASSERT_EQ(cards.keys(), QStringList{"横歩取り"});
@@ -129,6 +132,34 @@ TEST_F(KvcardImport, AShogiGameIsStoredAtItsFinalPosition)
     EXPECT_TRUE(card[15].endsWith("A角5500")) << card[15].toStdString();
     EXPECT_EQ(card[18].mid(2 * (4 * 9 + 4), 2), "A角");
     EXPECT_EQ(Replay("SYOGI", cards.first()), (QStringList{card[18], card[16], card[17]}));
+}
+
+// A folder of files from many writers: one report line each, in order; the files that
+// give a game go in, the others are named, and the status says that one failed.
+TEST_F(KvcardImport, MixedShogiFilesOneReportLineEach)
+{
+    const QString noMoves = dir.filePath("header_only.kif");
+    QFile file(noMoves);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("先手：x\n後手：y\n");
+    file.close();
+    const QStringList files{Fixture("real/20091203.ki2"),        Fixture("real/9fu.csa"),
+                            Fixture("real/no_moves_header.kif"), noMoves,
+                            Fixture("real/chinese.sgf"),         Fixture("sgf_binary.sgf")};
+    const KvcardRun run = Run("SYOGI", QStringList{"import"} + files);
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList errors = Lines(run.err);
+    ASSERT_EQ(errors.size(), files.size()) << run.err.toStdString();
+    EXPECT_EQ(errors[0], files[0] + ": KI2, CP932, 172手");
+    EXPECT_EQ(errors[1], files[1] + ": CSA, CP932, 61手");
+    EXPECT_EQ(errors[2], files[2] + ": KIF, CP932, 61手");
+    EXPECT_EQ(errors[3],
+              files[3] + ": KIF, UTF-8, 0手: 「header_only.kif」には棋譜の手順がありません");
+    EXPECT_EQ(errors[4],
+              files[4] + ": 「chinese.sgf」は将棋の棋譜ファイル (KIF, KI2, CSA) ではありません");
+    EXPECT_TRUE(errors[5].startsWith(files[5] + ": 「sgf_binary.sgf」を読み込めません。"))
+        << errors[5].toStdString();
+    EXPECT_EQ(Cards("SYOGI").size(), 3);
 }
 
 TEST_F(KvcardImport, DryRunPrintsTheLinesAndWritesNothing)

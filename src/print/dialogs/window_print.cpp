@@ -2,9 +2,11 @@
 
 #include "print/dialogs/preview_window.h"
 #include "print/gui/painter_surface.h"
+#include "print/gui/printer_page.h"
 #include "print/gui/printer_surface.h"
 #include "print/gui/queue_surface.h"
 #include "print/print_card.h"
+#include "print/sheet_layout.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -42,6 +44,22 @@ QString JobTitle(const CardControls& card)
     return title.isEmpty() ? QStringLiteral("kvgame") : title;
 }
 
+// The page a card is printed on, as kvcard print sets it up: an A4 sheet drawn from its
+// corner, or the refill's own outline for a card larger than A4.
+struct CardPage {
+    bool refill = false;
+    QPageLayout layout;
+    QSizeF exactMm;
+};
+
+CardPage PageFor(const PrintSettings& settings, int sideIndex)
+{
+    const bool refill = TextAreaOfSide(settings, sideIndex).x2 > kA4SheetMm.width() ||
+                        settings.usableHeight + settings.unprintableFrame > kA4SheetMm.height();
+    if (refill) return {true, RefillPageLayout(settings), PaperOutline(settings)};
+    return {false, A4PageLayout(), kA4SheetMm};
+}
+
 struct Outcome {
     PrintOutcome print;
     QString failure;  // the target could not take the pages
@@ -51,8 +69,10 @@ Outcome PrintOnQueue(PrintRun& run, const QString& queue, const PrintSettings& s
                      GameType game, const CardControls& card, int typeIndex, int sideIndex)
 {
     Outcome out;
-    QueueSurface surface(run.colours, queue, JobTitle(card), CardPageLayout());
+    const CardPage page = PageFor(settings, sideIndex);
+    QueueSurface surface(run.colours, queue, JobTitle(card), page.layout);
     surface.SetJobMode(run.jobMode);
+    if (page.refill) surface.SetPageOrigin(PrintableOrigin(settings));
     out.print = PrintCard(surface, settings, game, card, typeIndex, sideIndex);
     surface.Finish();
     out.failure = surface.ErrorMessage();
@@ -72,11 +92,16 @@ Outcome PrintIntoFile(PrintRun& run, const QString& path, const PrintSettings& s
         out.failure = pdf.Commit();
         return out;
     }
+    const CardPage page = PageFor(settings, sideIndex);
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, pdf.PrintPath(), CardPageLayout());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf.PrintPath());
+    printer.setPageLayout(page.layout);
+    pdf.SetExactPageSize(page.exactMm);
     {
         PrinterSurface surface(run.colours, printer);
         surface.SetJobMode(run.jobMode);
+        if (page.refill) surface.SetPageOrigin(PrintableOrigin(settings));
         out.print = PrintCard(surface, settings, game, card, typeIndex, sideIndex);
         surface.Finish();
         out.failure = surface.ErrorMessage();

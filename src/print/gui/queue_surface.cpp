@@ -2,25 +2,9 @@
 
 #include "print/gui/cups_printers.h"
 
-#include <QMarginsF>
-#include <QPageSize>
-
 #include <utility>
 
 namespace kv {
-
-QPageLayout CardPageLayout()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
-}
-
-void SetUpPdfPrinter(QPrinter& printer, const QString& path, const QPageLayout& page)
-{
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageLayout(page);
-}
 
 QueueSurface::QueueSurface(ColourTable& colours, const QString& queue, const QString& jobTitle,
                            const QPageLayout& page)
@@ -38,8 +22,11 @@ QueueSurface::QueueSurface(ColourTable& colours, SendJob send, const QPageLayout
 {
     if (!directory_.isValid())
         error_ = QStringLiteral("印刷用の一時ファイルを作れません。");
-    else
-        SetUpPdfPrinter(printer_, directory_.filePath(QStringLiteral("job.pdf")), page_);
+    else {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(directory_.filePath(QStringLiteral("job.pdf")));
+        printer_.setPageLayout(page_);
+    }
 }
 
 QueueSurface::~QueueSurface() { Finish(); }

@@ -51,11 +51,4 @@ private:
     QString error_;
 };
 
-// The page every card is printed on from the windows: A4 portrait from its top-left
-// corner, no margins, as kvcard print draws its PDF files.
-QPageLayout CardPageLayout();
-
-// Sets a printer up to write a PDF file of that page layout, as a card is printed.
-void SetUpPdfPrinter(QPrinter& printer, const QString& path, const QPageLayout& page);
-
 }  // namespace kv
