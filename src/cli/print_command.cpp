@@ -242,6 +242,7 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
                                  refill ? RefillPageLayout(settings) : A4PageLayout());
             surface.SetJobMode(s.session.env.printJobMode);
             if (refill) surface.SetPageOrigin(PrintableOrigin(settings));
+            surface.SetExactPageSize(refill ? PaperOutline(settings) : kA4SheetMm);
             outcome = PrintCards(surface, settings, s.state.game, cards, args.type, args.side, run);
             surface.Finish();
             error = surface.ErrorMessage();

@@ -73,6 +73,7 @@ Outcome PrintOnQueue(PrintRun& run, const QString& queue, const PrintSettings& s
     QueueSurface surface(run.colours, queue, JobTitle(card), page.layout);
     surface.SetJobMode(run.jobMode);
     if (page.refill) surface.SetPageOrigin(PrintableOrigin(settings));
+    surface.SetExactPageSize(page.exactMm);
     out.print = PrintCard(surface, settings, game, card, typeIndex, sideIndex);
     surface.Finish();
     out.failure = surface.ErrorMessage();

@@ -1,6 +1,9 @@
 #include "print/gui/queue_surface.h"
 
 #include "print/gui/cups_printers.h"
+#include "print/gui/printer_page.h"
+
+#include <QFile>
 
 #include <utility>
 
@@ -64,6 +67,18 @@ void QueueSurface::SendOpenJob()
         return;
     }
     if (!error_.isEmpty()) return;
+    if (!exactSize_.isEmpty()) {
+        QFile file(printer_.outputFileName());
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+        file.close();
+        if (SetExactPdfPageSize(bytes, exactSize_) &&
+            (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+             file.write(bytes) != bytes.size() || !file.flush())) {
+            error_ = QStringLiteral("印刷用の一時ファイルに書き込めません。");
+            return;
+        }
+    }
     const QString failed = send_(printer_.outputFileName());
     if (failed.isEmpty())
         ++jobsSent_;

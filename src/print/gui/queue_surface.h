@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QSizeF>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -31,6 +32,10 @@ public:
     // Ends and sends a job still open.
     void Finish();
 
+    // Every page of a job's file gets this exact size in millimetres before it is sent,
+    // as a PDF file of the card gets it (SetExactPdfPageSize).
+    void SetExactPageSize(QSizeF mm) { exactSize_ = mm; }
+
     int JobsSent() const { return jobsSent_; }
     // The first failure, for the user; nothing is drawn or sent after it.
     const QString& ErrorMessage() const { return error_; }
@@ -44,6 +49,7 @@ private:
 
     SendJob send_;
     QPageLayout page_;
+    QSizeF exactSize_;
     QTemporaryDir directory_;
     QPrinter printer_{QPrinter::HighResolution};
     QPainter painter_;
