@@ -807,6 +807,8 @@ RewriteResult RewriteCardBytes(const QString& path, GameType game, const Rewrite
     QString copyError;
     const auto keepDailyCopy = [&] {
         if (KeepAsSecondName(save.TargetPath(), file.dailyCopy, file.stamp)) return QString();
+        // Without the file's stamp: a copy that is a second name of the old file (left
+        // by a killed command) stops being one with the rename that follows.
         CardFileBytes copy;
         copy.bytes = file.bytes;
         copy.dailyCopy = file.dailyCopy;
