@@ -98,7 +98,7 @@ TEST(BoardOnCard, GamesTheirBoardsSlidersAndTheFourFields)
     kv::CardControls card;
     for (int i = 0; i < kv::kGameFieldCount; ++i)
         card.biko[static_cast<std::size_t>(i)] = QStringLiteral("b%1").arg(i);
-    EXPECT_EQ(kv::BoardFieldsOf(card), (kv::BoardFields{"b5", "b6", "b7", "b8"}));
+    EXPECT_EQ(kv::BoardFieldsOf(card), (kv::BoardFields{"b5", "b6", "b7", "b8", "b4"}));
     kv::CardControls filled;
     kv::FillEmptyBoardFields(filled, GameType::Shogi);
     EXPECT_EQ(filled.biko[8], kv::ShogiStartPosition());
@@ -109,8 +109,9 @@ TEST(BoardOnCard, GamesTheirBoardsSlidersAndTheFourFields)
     EXPECT_EQ(filled.biko[8], "A王");
 
     kv::CardControls written = card;
-    kv::SetBoardFields(written, {"m", "t", "u", "p"});
+    kv::SetBoardFields(written, {"m", "t", "u", "p", "s"});
     kv::CardControls expected = card;
+    expected.biko[4] = "s";
     expected.biko[5] = "m";
     expected.biko[6] = "t";
     expected.biko[7] = "u";
