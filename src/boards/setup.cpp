@@ -67,8 +67,8 @@ QString CleanHand(BoardKind kind, QStringView text, int slots)
 SetUpPosition StandardSetUp(BoardKind kind)
 {
     const int slots = HandSlotsOf(kind);
-    return SetUpPosition{StartPosition(kind), QString(slots, kEmptyGlyph), QString(slots, kEmptyGlyph),
-                 false};
+    return SetUpPosition{StartPosition(kind), QString(slots, kEmptyGlyph),
+                         QString(slots, kEmptyGlyph), false};
 }
 
 std::optional<SetUpPosition> ParseSetUp(BoardKind kind, const QString& field)
@@ -88,8 +88,8 @@ std::optional<SetUpPosition> ParseSetUp(BoardKind kind, const QString& field)
         const int slots = HandSlotsOf(kind);
         if (text.size() != boardChars + 2 * slots) return std::nullopt;
         return SetUpPosition{CleanPieceBoard(kind, text.first(boardChars)),
-                     CleanHand(kind, text.sliced(boardChars, slots), slots),
-                     CleanHand(kind, text.sliced(boardChars + slots), slots), false};
+                             CleanHand(kind, text.sliced(boardChars, slots), slots),
+                             CleanHand(kind, text.sliced(boardChars + slots), slots), false};
     }
     }
     return std::nullopt;
@@ -107,16 +107,19 @@ QString SetUpText(BoardKind kind, const SetUpPosition& setUp)
         kind, BoardFields{QString(), setUp.topHand, setUp.bottomHand, setUp.position, QString()},
         kind == BoardKind::Go && setUp.whiteFirst);
     if (clean == StandardSetUp(kind)) return QString();
-    if (kind == BoardKind::Go) return clean.whiteFirst ? clean.position + kWhiteStone : clean.position;
+    if (kind == BoardKind::Go)
+        return clean.whiteFirst ? clean.position + kWhiteStone : clean.position;
     return clean.position + clean.topHand + clean.bottomHand;
 }
 
 SetUpPosition SetUpOfBoard(BoardKind kind, const BoardFields& shown, bool whiteFirst)
 {
-    if (kind == BoardKind::Go) return SetUpPosition{CleanGoBoard(shown.position), {}, {}, whiteFirst};
+    if (kind == BoardKind::Go)
+        return SetUpPosition{CleanGoBoard(shown.position), {}, {}, whiteFirst};
     const int slots = HandSlotsOf(kind);
-    return SetUpPosition{CleanPieceBoard(kind, shown.position), CleanHand(kind, shown.topHand, slots),
-                 CleanHand(kind, shown.bottomHand, slots), false};
+    return SetUpPosition{CleanPieceBoard(kind, shown.position),
+                         CleanHand(kind, shown.topHand, slots),
+                         CleanHand(kind, shown.bottomHand, slots), false};
 }
 
 bool WhiteMovesFirst(const QString& field)

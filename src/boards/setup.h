@@ -21,9 +21,9 @@ namespace kv {
 inline constexpr int kChessCaptureSlots = 16;
 
 struct SetUpPosition {
-    QString position;    // the board string of the game's length
-    QString topHand;     // Shogi: 18 slots; Chess: 16; Go: empty
-    QString bottomHand;  // as topHand
+    QString position;         // the board string of the game's length
+    QString topHand;          // Shogi: 18 slots; Chess: 16; Go: empty
+    QString bottomHand;       // as topHand
     bool whiteFirst = false;  // Go: White plays the first move
 
     bool operator==(const SetUpPosition&) const = default;

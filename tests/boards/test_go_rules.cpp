@@ -67,15 +67,15 @@ TEST(GoCaptures, ReplayRemovesGroupsWithoutLiberties)
         // Black takes the ko, White takes back at once: replay plays both captures.
         {"ko and its recapture", Board({"_BW", "BW_W", "_BW"}), "BcbWbb",
          Board({"_BW", "BW_W", "_BW"})},
-        {"a stone on an occupied point takes the point and captures", Board({"WB", "B"}),
-         "Baa", Board({"BB", "B"})},
-        {"a pass plays nothing", Board({"_B", "B"}), "WttBss", [] {
+        {"a stone on an occupied point takes the point and captures", Board({"WB", "B"}), "Baa",
+         Board({"BB", "B"})},
+        {"a pass plays nothing", Board({"_B", "B"}), "WttBss",
+         [] {
              QString b = Board({"_B", "B"});
              b[kv::kGoPoints - 1] = u'B';
              return b;
          }()},
-        {"an entry that does not parse is skipped", "", "Bba?aaWaaBab",
-         Board({"_B", "B"})},
+        {"an entry that does not parse is skipped", "", "Bba?aaWaaBab", Board({"_B", "B"})},
     };
     for (const CaptureCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,8 +71,7 @@ TEST(SetUpField, UnknownCellsAreEmptyAndHandsHoldUnpromotedPieces)
     const QString board = Placed(ShogiBoard(), 9, {{Cell{1, 1}, "X香"}, {Cell{2, 1}, "V猫"}});
     const SetUpPosition shogi =
         *kv::ParseSetUp(BoardKind::Shogi, board + Hand("と猫金") + Hand(QStringLiteral("□歩")));
-    EXPECT_EQ(shogi.position,
-              Placed(ShogiBoard(), 9, {{Cell{1, 1}, "_・"}, {Cell{2, 1}, "_・"}}));
+    EXPECT_EQ(shogi.position, Placed(ShogiBoard(), 9, {{Cell{1, 1}, "_・"}, {Cell{2, 1}, "_・"}}));
     EXPECT_EQ(shogi.topHand, Hand("歩・金"));
     EXPECT_EQ(shogi.bottomHand, Hand("・歩"));
 }
@@ -92,7 +91,8 @@ TEST(SetUpField, TheStandardStartWritesNothingAndOtherBoardsWriteThemselves)
 
     // Shogi: a piece in hand is a set-up; the text reads back as the same set-up.
     const BoardFields shown{{}, Hand(""), Hand("飛"), ShogiBoard()};
-    const QString text = kv::SetUpText(BoardKind::Shogi, kv::SetUpOfBoard(BoardKind::Shogi, shown, false));
+    const QString text =
+        kv::SetUpText(BoardKind::Shogi, kv::SetUpOfBoard(BoardKind::Shogi, shown, false));
     EXPECT_EQ(text, ShogiBoard() + Hand("") + Hand("飛"));
     EXPECT_EQ(kv::ParseSetUp(BoardKind::Shogi, text)->bottomHand, Hand("飛"));
 }
@@ -104,9 +104,11 @@ TEST(SetUpReplay, ShogiStartsFromTheBoardAndHandsOfTheSetUp)
     BoardFields f{QStringLiteral("V歩1413A歩7677"), {}, {}, QStringLiteral("stored")};
     f.start = board + Hand("") + Hand("金");
     const BoardFields r = kv::ShowMoveNumber(BoardKind::Shogi, f, 2);
-    EXPECT_EQ(r.position, Placed(board, 9,
-                                 {{Cell{1, 3}, "_・"}, {Cell{1, 4}, "V歩"},
-                                  {Cell{7, 7}, "_・"}, {Cell{7, 6}, "A歩"}}));
+    EXPECT_EQ(
+        r.position,
+        Placed(
+            board, 9,
+            {{Cell{1, 3}, "_・"}, {Cell{1, 4}, "V歩"}, {Cell{7, 7}, "_・"}, {Cell{7, 6}, "A歩"}}));
     EXPECT_EQ(r.bottomHand, Hand("金"));
     // A drop uses the hand of the set-up.
     f.moves = QStringLiteral("A金5500");

@@ -129,9 +129,9 @@ TEST_F(KvcardReplay, CardsStartFromTheirStartField)
                           "_・_・_・_・_・_・_・_・_・", "_・_・_・_・_・_・_・_・_・",
                           "A歩A歩A歩A歩A歩A歩A歩A歩A歩", "_・A角_・_・_・_・_・A飛_・",
                           "A香A桂A銀A金A王A金A銀A桂A香"});
-    const KvcardRun shogiAdded = Run("SYOGI", {"add", "--title", "s", "--field",
-                                               "14=" + board + Hand("") + Hand("金"), "--field",
-                                               "15=V歩7473A金5500"});
+    const KvcardRun shogiAdded =
+        Run("SYOGI", {"add", "--title", "s", "--field", "14=" + board + Hand("") + Hand("金"),
+                      "--field", "15=V歩7473A金5500"});
     ASSERT_EQ(shogiAdded.exitCode, 0) << shogiAdded.err.toStdString();
     const QStringList shogi = Replay("SYOGI", {shogiAdded.out.trimmed()});
     board.replace(2 * (2 * 9 + 6), 2, "_・");
