@@ -1,16 +1,13 @@
 #include "boards/game_file.h"
 
+#include "boards/csa.h"
+#include "boards/ki2.h"
+#include "boards/kif.h"
 #include "boards/sgf.h"
 #include "boards/ugi.h"
-#include "platform/code_page.h"
 #include "platform/paths.h"
 
-#include <QByteArray>
-#include <QStringDecoder>
-
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 namespace kv {
 
@@ -24,97 +21,116 @@ QString GameFileProblemMessage(GameFileProblem problem, const QString& path)
     case GameFileProblem::Binary:
         return quoted + QStringLiteral("はテキストファイルではないため読み込めません");
     case GameFileProblem::NoMoves: return quoted + QStringLiteral("には棋譜の手順がありません");
+    case GameFileProblem::NotGoGame:
+        return quoted + QStringLiteral("は囲碁の棋譜ファイル (SGF, UGF) ではありません");
     }
     return quoted + QStringLiteral("を読み込めません");
 }
 
-// --- Text and code pages -------------------------------------------------------------
+// --- Choosing the reader -------------------------------------------------------------
 
 namespace {
 
-constexpr std::uint64_t kOnes = 0x0101010101010101u;
-constexpr std::uint64_t kHigh = 0x8080808080808080u;
-
-std::uint64_t Word(const unsigned char* p)
+QString Extension(const QString& path)
 {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    return word;
+    const QString name = FileNameOf(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QString() : name.sliced(dot + 1).toLower();
 }
 
-bool IsBinaryByte(unsigned char c)
+// The head of the file as text, enough to tell a format by.
+QString Head(QByteArrayView bytes)
 {
-    return c <= 0x08 || (c >= 0x0E && c <= 0x19) || (c >= 0x1C && c <= 0x1F);
+    constexpr qsizetype kHead = 8 * 1024;
+    return DecodeGameText(bytes.first(std::min(bytes.size(), kHead))).text;
 }
 
-// Eight bytes at a time: only a word holding a byte below 0x20 (a line break, mostly)
-// is looked at byte by byte.
-bool HasBinaryByte(QByteArrayView bytes)
+bool IsLineBreak(QChar c) { return c == u'\n' || c == u'\r'; }
+
+// The lines of text, spaces at both ends removed, until `visit` returns true.
+template <typename Visit>
+bool AnyLine(QStringView text, Visit visit)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        const std::uint64_t word = Word(p + i);
-        if (((word - kOnes * 0x20) & ~word & kHigh) == 0) continue;  // no byte below 0x20
-        for (int k = 0; k < 8; ++k) {
-            if (IsBinaryByte(p[i + k])) return true;
-        }
-    }
-    for (; i < n; ++i) {
-        if (IsBinaryByte(p[i])) return true;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !IsLineBreak(text[end])) ++end;
+        if (visit(text.sliced(start, end - start).trimmed())) return true;
+        start = end + 1;
     }
     return false;
 }
 
-bool IsWhiteSpace(char c)
+bool LooksLikeSgf(QStringView head)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    const QStringView t = head.trimmed();
+    if (!t.startsWith(u'(')) return false;
+    const QStringView rest = t.sliced(1).trimmed();
+    return rest.startsWith(u';');
+}
+
+bool LooksLikeUgf(QStringView head)
+{
+    return AnyLine(head, [](QStringView line) { return line == u"[Header]"; });
+}
+
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// "+7776FU", "-3334FU": a CSA move.
+bool IsCsaMoveLine(QStringView line)
+{
+    if (line.size() < 7 || (line[0] != u'+' && line[0] != u'-')) return false;
+    for (int i = 1; i <= 4; ++i) {
+        if (!IsAsciiDigit(line[i])) return false;
+    }
+    return line[5] >= u'A' && line[5] <= u'Z' && line[6] >= u'A' && line[6] <= u'Z';
+}
+
+bool LooksLikeCsa(QStringView head)
+{
+    return AnyLine(head, [](QStringView line) {
+        return line.startsWith(u"V2") || line.startsWith(u"N+") || line.startsWith(u"N-") ||
+               line.startsWith(u"PI") || line.startsWith(u"P1") || IsCsaMoveLine(line);
+    });
+}
+
+bool LooksLikeKi2(QStringView head)
+{
+    bool kif = false;
+    const bool ki2 = AnyLine(head, [&kif](QStringView line) {
+        if (line.startsWith(u"手数") || (!line.isEmpty() && IsAsciiDigit(line[0]))) {
+            kif = true;
+            return true;
+        }
+        return line.startsWith(u'▲') || line.startsWith(u'△') || line.startsWith(u'☗') ||
+               line.startsWith(u'☖');
+    });
+    return ki2 && !kif;
 }
 
 }  // namespace
 
-std::optional<GameFileProblem> CheckGameFileBytes(QByteArrayView bytes)
+GoFileFormat GoFileFormatOf(const QString& path, QByteArrayView bytes)
 {
-    if (HasBinaryByte(bytes)) return GameFileProblem::Binary;
-    const QByteArrayView body = bytes.startsWith(kUtf8ByteOrderMark) ? bytes.sliced(3) : bytes;
-    if (std::all_of(body.begin(), body.end(), IsWhiteSpace)) return GameFileProblem::Empty;
-    return std::nullopt;
-}
-
-GameFileEncoding ChooseGameFileEncoding(QByteArrayView bytes, bool declaredUtf8)
-{
-    if (declaredUtf8 || bytes.startsWith(kUtf8ByteOrderMark)) return GameFileEncoding::Utf8;
-    switch (ClassifyTextBytes(bytes)) {
-    case TextBytesKind::Ascii: return GameFileEncoding::Ascii;
-    case TextBytesKind::Utf8: return GameFileEncoding::Utf8;
-    case TextBytesKind::Cp932: break;
-    }
-    return GameFileEncoding::Cp932;
-}
-
-QString DecodeGameFileText(QByteArrayView bytes, GameFileEncoding encoding)
-{
-    switch (encoding) {
-    case GameFileEncoding::Ascii: return QString::fromLatin1(bytes);
-    case GameFileEncoding::Utf8: {
-        // The default flags drop a leading byte-order mark and keep one further on.
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        return decoder.decode(bytes);
-    }
-    case GameFileEncoding::Cp932: break;
-    }
-    return DecodeCp932(QByteArray::fromRawData(bytes.data(), bytes.size()));
-}
-
-// --- Go file import ------------------------------------------------------------------
-
-GoFileFormat GoFileFormatOf(const QString& path)
-{
-    const QString ending = path.right(4).toUpper();
-    if (ending == u".SGF") return GoFileFormat::Sgf;
-    if (ending == u".UGI") return GoFileFormat::Ugi;
+    const QString extension = Extension(path);
+    if (extension == u"sgf") return GoFileFormat::Sgf;
+    if (extension == u"ugf" || extension == u"ugi") return GoFileFormat::Ugi;
+    const QString head = Head(bytes);
+    if (LooksLikeSgf(head)) return GoFileFormat::Sgf;
+    if (LooksLikeUgf(head)) return GoFileFormat::Ugi;
     return GoFileFormat::None;
+}
+
+ShogiFileFormat ShogiFileFormatOf(const QString& path, QByteArrayView bytes)
+{
+    const QString extension = Extension(path);
+    if (extension == u"kif" || extension == u"kifu") return ShogiFileFormat::Kif;
+    if (extension == u"ki2" || extension == u"ki2u") return ShogiFileFormat::Ki2;
+    if (extension == u"csa") return ShogiFileFormat::Csa;
+    const QString head = Head(bytes);
+    if (LooksLikeKi2(head)) return ShogiFileFormat::Ki2;
+    if (LooksLikeCsa(head)) return ShogiFileFormat::Csa;
+    return ShogiFileFormat::Kif;
 }
 
 QString GoImportTitle(const QString& path)
@@ -126,14 +142,26 @@ QString GoImportTitle(const QString& path)
 ImportedGoGame ReadGoGameFile(const QString& path, QByteArrayView bytes)
 {
     const QString title = GoImportTitle(path);
-    switch (GoFileFormatOf(path)) {
+    switch (GoFileFormatOf(path, bytes)) {
     case GoFileFormat::Sgf: return ReadSgf(bytes, title);
     case GoFileFormat::Ugi: return ReadUgi(bytes, title);
     case GoFileFormat::None: break;
     }
     ImportedGoGame game;
     game.title = title;
+    const GameText text = DecodeGameText(bytes.first(std::min<qsizetype>(bytes.size(), 8192)));
+    game.problems.append(text.problem.value_or(GameFileProblem::NotGoGame));
     return game;
+}
+
+ImportedShogiGame ReadShogiGameFile(const QString& path, QByteArrayView bytes)
+{
+    switch (ShogiFileFormatOf(path, bytes)) {
+    case ShogiFileFormat::Kif: return ReadKif(bytes, path);
+    case ShogiFileFormat::Ki2: return ReadKi2(bytes, path);
+    case ShogiFileFormat::Csa: return ReadCsa(bytes, path);
+    }
+    return ReadKif(bytes, path);
 }
 
 }  // namespace kv

@@ -1,49 +1,32 @@
 #pragma once
-// Imported game files: what keeps a file from giving a game, the text and code page
-// of a file, the games the readers give, and the import of a Go file.
+// Imported game files: what keeps a file from giving a game, the games the readers
+// give, and which reader reads a file.
 
-#include "platform/code_page.h"
+#include "boards/game_text.h"
 
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
-
-#include <optional>
+#include <QStringList>
 
 namespace kv {
 
 // --- Problems ------------------------------------------------------------------------
-// What can keep an imported game file from giving a game. The reader returns the
-// problem; the caller tells the user, naming the file.
-
-enum class GameFileProblem {
-    Empty,    // no bytes, or nothing but a byte-order mark and white space
-    Binary,   // control bytes that no text file holds
-    NoMoves,  // text, but no move sequence the reader understands
-};
 
 // "「game1.sgf」には棋譜の手順がありません" and the like, with the file name of path.
 QString GameFileProblemMessage(GameFileProblem problem, const QString& path);
 
-// --- Text and code pages -------------------------------------------------------------
-// The text of an imported game file. Game files come from many programs: a file that
-// starts with a UTF-8 byte-order mark, that declares itself UTF-8 (an SGF CA[UTF-8]),
-// or whose bytes are valid UTF-8 and not valid CP932, is read as UTF-8; any other file
-// as CP932, except that a file of ASCII bytes alone, which both read alike, is ASCII.
+// --- What a reader tells of a file ---------------------------------------------------
+// Besides the game: the format and code page it was read in and what was left out, so
+// that a batch import can say for every file what became of it.
 
-enum class GameFileEncoding { Ascii, Utf8, Cp932 };
+struct GameFileReading {
+    QString format;       // "SGF", "UGF", "KIF", "KI2", "CSA"
+    QString encoding;     // as the text rule names it ("UTF-8", "CP932", "GB2312"...)
+    QStringList skipped;  // what the reader read past: "変化 3" and the like
 
-// Empty or Binary when the bytes are no text to read; nullopt for text. Binary means a
-// byte 0x00-0x08, 0x0E-0x19 or 0x1C-0x1F (a DOS end-of-file mark 0x1A and the escape
-// of ISO-2022 text 0x1B are allowed).
-std::optional<GameFileProblem> CheckGameFileBytes(QByteArrayView bytes);
-
-// The code page of the file by the rule above.
-GameFileEncoding ChooseGameFileEncoding(QByteArrayView bytes, bool declaredUtf8 = false);
-
-// Decodes in that code page. A leading byte-order mark is dropped; bytes that are not
-// valid in the code page become U+FFFD, so any bytes decode.
-QString DecodeGameFileText(QByteArrayView bytes, GameFileEncoding encoding);
+    bool operator==(const GameFileReading&) const = default;
+};
 
 // --- Imported Go games ---------------------------------------------------------------
 // The card fields a Go game file fills, read from the file alone: the records layer
@@ -54,13 +37,33 @@ struct ImportedGoGame {
     QString title;       // Txt_key
     QString date;        // Txt_data
     QString commentary;  // txt_yobi(0)
-    QString player1;     // Txt_biko(1), labelled "黒" (SGF PB, UGI PlayerW)
-    QString player2;     // Txt_biko(2), labelled "白" (SGF PW, UGI PlayerB)
+    QString player1;     // Txt_biko(1), labelled "黒": the black player
+    QString player2;     // Txt_biko(2), labelled "白": the white player
     QString moves;       // Txt_biko(5): three-character Go entries
+    // Empty, Binary: nothing was read. NoMoves: the fields were read, the moves not.
     QList<GameFileProblem> problems;
     bool showMoves = false;  // the move list is shown in a plain message box afterwards (UGI)
+    GameFileReading reading = {};
 
     bool operator==(const ImportedGoGame&) const = default;
+};
+
+// --- Shogi start positions as files write them -----------------------------------------
+// The lines of a Shogi file that describe where its game starts, collected as they
+// stand; shogi_start.h reads them into a position.
+
+struct ShogiStartLines {
+    QStringList diagram;  // KIF and KI2 board diagram rows "| ・v香 ... |一", top row first
+    QString topHand;      // the value of "後手の持駒：" or "上手の持駒："
+    QString bottomHand;   // the value of "先手の持駒：" or "下手の持駒："
+    QStringList csa;      // CSA "PI...", "P1" .. "P9", "P+...", "P-..." lines
+    QString sideToMove;   // "先手番", "後手番", "上手番", "下手番"; CSA "+" or "-"
+
+    bool isEmpty() const
+    {
+        return diagram.isEmpty() && topHand.isEmpty() && bottomHand.isEmpty() && csa.isEmpty();
+    }
+    bool operator==(const ShogiStartLines&) const = default;
 };
 
 // --- Imported Shogi games ------------------------------------------------------------
@@ -73,31 +76,41 @@ struct ImportedShogiGame {
     QString bottomPlayer;  // Txt_biko(1): the side that moves first (先手, 下手)
     QString topPlayer;     // Txt_biko(2): 後手, 上手
     QString date;          // Txt_data, "yyyy/mm/dd hh:mm" when the file's date reads
-    QString moves;         // Txt_biko(5): six-character Shogi entries from the start position
+    QString moves;         // Txt_biko(5): six-character Shogi entries
     // Why the file holds no game record, for a message that also names the file; empty
     // when it was read. With a problem every other field is empty.
     QString problem;
+    // The start position as the file writes it; empty for the standard start.
+    ShogiStartLines start = {};
+    // True when the file read as text of its format but gave no move: the fields
+    // are there, and the user is told that the moves are missing.
+    bool noMoves = false;
+    GameFileReading reading = {};
 
     bool ok() const { return problem.isEmpty(); }
     bool operator==(const ImportedShogiGame&) const = default;
 };
 
-// --- Go file import ------------------------------------------------------------------
-// The import of a Go game file chosen by the user: the reader is chosen by the file's
-// extension, and the title starts as the file name.
+// --- Choosing the reader -------------------------------------------------------------
+// A Go file is read by its extension: ".sgf" SGF, ".ugf" and ".ugi" UGF; with any other
+// extension by its content: text beginning "(" then ";" (white space between them
+// allowed) is SGF, a line "[Header]" UGF. A Shogi file: ".kif" and ".kifu" KIF, ".ki2"
+// and ".ki2u" KI2, ".csa" CSA; any other by its content, and KIF when the content does
+// not tell (the KIF reader then finds what it can).
 
 enum class GoFileFormat { None, Sgf, Ugi };
+enum class ShogiFileFormat { Kif, Ki2, Csa };
 
-// By the last four characters of the path, upper-cased: ".SGF" or ".UGI"; any other
-// ending is None, a file that is not read.
-GoFileFormat GoFileFormatOf(const QString& path);
+GoFileFormat GoFileFormatOf(const QString& path, QByteArrayView bytes);
+ShogiFileFormat ShogiFileFormatOf(const QString& path, QByteArrayView bytes);
 
 // The file name without its directory and without its last four characters (the
 // extension with its dot): "/home/u/game1.sgf" -> "game1".
 QString GoImportTitle(const QString& path);
 
-// The game of the file at path, read from its bytes by the reader of its format. A
-// file of format None gives the title alone, so the cleared card stays as it is.
+// The game of the file at path, read from its bytes by the reader of its format. A Go
+// file of format None gives the problem NotGoGame with nothing read.
 ImportedGoGame ReadGoGameFile(const QString& path, QByteArrayView bytes);
+ImportedShogiGame ReadShogiGameFile(const QString& path, QByteArrayView bytes);
 
 }  // namespace kv

@@ -337,68 +337,36 @@ bool AppendKifMoveEntry(QStringView line, Cell& lastTarget, QString& moves)
 
 namespace {
 
-constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF", 3);
 constexpr QByteArrayView kKifMagic("#KIF");
-constexpr QByteArrayView kUtf8Declaration("encoding=utf-8");
-
-// The bytes up to the first line feed after 4 KiB, or all of them.
-QByteArrayView FirstPiece(QByteArrayView bytes)
-{
-    constexpr qsizetype kPiece = 4 * 1024;
-    if (bytes.size() <= kPiece) return bytes;
-    const qsizetype lf = bytes.indexOf('\n', kPiece);
-    return lf < 0 ? bytes : bytes.first(lf + 1);
-}
-
-bool DeclaresUtf8(QByteArrayView bytes)
-{
-    if (!bytes.startsWith(kKifMagic)) return false;
-    qsizetype end = bytes.indexOf('\n');
-    if (end < 0) end = bytes.size();
-    const QByteArray firstLine = bytes.first(end).toByteArray().toLower();
-    return firstLine.contains(kUtf8Declaration);
-}
-
-bool HasKifuSuffix(QStringView fileName)
-{
-    return fileName.endsWith(u".kifu", Qt::CaseInsensitive);
-}
-
-struct DecodedText {
-    KifEncoding encoding;
-    QString text;
-};
-
-DecodedText Decode(QByteArrayView bytes, QStringView fileName)
-{
-    if (bytes.startsWith(kUtf8Mark) || DeclaresUtf8(bytes) || HasKifuSuffix(fileName)) {
-        if (bytes.startsWith(kUtf8Mark)) bytes = bytes.sliced(kUtf8Mark.size());
-        return {KifEncoding::Utf8, QString::fromUtf8(bytes)};
-    }
-    // A first piece that is not UTF-8 settles it early (CP932 text fails within its first
-    // line). Faults decode to U+FFFD, so a text without one came from valid UTF-8; a
-    // text with one is checked byte by byte (the file may hold U+FFFD itself).
-    if (FirstPiece(bytes).isValidUtf8()) {
-        QString text = QString::fromUtf8(bytes);
-        if (!text.contains(QChar::ReplacementCharacter) || bytes.isValidUtf8()) {
-            // As many characters as bytes: all ASCII, read alike in both code pages.
-            if (text.size() == bytes.size()) return {KifEncoding::Cp932, std::move(text)};
-            if (!IsValidCp932Text(bytes)) return {KifEncoding::Utf8, std::move(text)};
-        }
-    }
-    return {KifEncoding::Cp932, DecodeCp932(QByteArray::fromRawData(bytes.data(), bytes.size()))};
-}
+constexpr QByteArrayView kEncodingKey("encoding=");
 
 }  // namespace
 
-KifEncoding ChooseKifEncoding(QByteArrayView bytes, QStringView fileName)
+QString KifDeclaredEncoding(QByteArrayView bytes, QStringView fileName)
 {
-    return Decode(bytes, fileName).encoding;
+    if (bytes.startsWith(kUtf8ByteOrderMark)) bytes = bytes.sliced(kUtf8ByteOrderMark.size());
+    if (bytes.startsWith(kKifMagic)) {
+        qsizetype end = bytes.indexOf('\n');
+        if (end < 0) end = bytes.size();
+        const QByteArray firstLine = bytes.first(end).toByteArray();
+        const qsizetype at = firstLine.toLower().indexOf(kEncodingKey);
+        if (at >= 0) {
+            qsizetype stop = at + kEncodingKey.size();
+            while (stop < firstLine.size() && firstLine[stop] > ' ') ++stop;
+            const qsizetype begin = at + kEncodingKey.size();
+            return QString::fromLatin1(firstLine.sliced(begin, stop - begin));
+        }
+    }
+    if (fileName.endsWith(u".kifu", Qt::CaseInsensitive) ||
+        fileName.endsWith(u".ki2u", Qt::CaseInsensitive)) {
+        return QStringLiteral("UTF-8");
+    }
+    return QString();
 }
 
-QString DecodeKifText(QByteArrayView bytes, QStringView fileName)
+QString KifTextProblem(GameFileProblem problem)
 {
-    return Decode(bytes, fileName).text;
+    return problem == GameFileProblem::Empty ? kKifEmptyProblem : kKifBinaryProblem;
 }
 
 // --- Reader --------------------------------------------------------------------------
@@ -423,8 +391,11 @@ constexpr HeaderRule kHeaderRules[] = {
 constexpr QStringView kMovesStart = u"手数--";
 constexpr QStringView kVariation = u"変化：";
 
-void ApplyHeader(QStringView line, ImportedShogiGame& game)
+}  // namespace
+
+bool ApplyKifHeader(QStringView line, ImportedShogiGame& game)
 {
+    if (line.isEmpty()) return false;
     for (const HeaderRule& rule : kHeaderRules) {
         if (line[0] != rule.prefix[0] || !line.startsWith(rule.prefix)) continue;
         const QStringView rest = line.sliced(rule.prefix.size()).trimmed();
@@ -435,9 +406,12 @@ void ApplyHeader(QStringView line, ImportedShogiGame& game)
         case HeaderField::TopPlayer: game.topPlayer = rest.toString(); break;
         case HeaderField::Date: game.date = KifDateText(rest); break;
         }
-        return;
+        return true;
     }
+    return false;
 }
+
+namespace {
 
 // QStringView::trimmed, inline: it runs once per line.
 QStringView Trimmed(QStringView text)
@@ -452,6 +426,17 @@ QStringView Trimmed(QStringView text)
 bool StartsWithMoveNumber(QStringView line)
 {
     return !line.isEmpty() && line[0] >= u'1' && line[0] <= u'9';
+}
+
+// "1 ７六歩(77)": a line numbered 1 that gives a move.
+bool IsFirstMoveLine(QStringView line)
+{
+    if (line.size() < 2 || line[0] != u'1' ||
+        (line[1] != u' ' && line[1] != u'\t' && line[1] != u'　'))
+        return false;
+    Cell target;
+    QString entry;
+    return AppendKifMoveEntry(line, target, entry);
 }
 
 QString NameWithoutDirectory(const QString& fileName)
@@ -470,16 +455,17 @@ ImportedShogiGame Problem(const QString& problem)
 
 ImportedShogiGame ReadKif(QByteArrayView bytes, const QString& fileName)
 {
-    // No text file in either code page holds a NUL byte; binary files nearly always do.
-    if (bytes.contains('\0')) return Problem(kKifBinaryProblem);
-    const QString text = DecodeKifText(bytes, fileName);
-    if (QStringView(text).trimmed().isEmpty()) return Problem(kKifEmptyProblem);
+    const GameText decoded = DecodeGameText(bytes, KifDeclaredEncoding(bytes, fileName));
+    if (decoded.problem) return Problem(KifTextProblem(*decoded.problem));
 
     ImportedShogiGame game;
+    game.reading.format = QStringLiteral("KIF");
+    game.reading.encoding = decoded.encoding;
     game.title = NameWithoutDirectory(fileName);
     enum class Section { Header, Moves, Done } section = Section::Header;
     Cell lastTarget;
-    const QStringView all(text);
+    int variations = 0;
+    const QStringView all(decoded.text);
     // Lines end in LF or CR LF; in a file without LF (old Macintosh files) in CR.
     const QChar lineEnd = all.contains(u'\n') ? u'\n' : u'\r';
     qsizetype start = 0;
@@ -491,17 +477,22 @@ ImportedShogiGame ReadKif(QByteArrayView bytes, const QString& fileName)
         if (line.isEmpty()) continue;
 
         if (StartsWithMoveNumber(line)) {
-            // No header begins with a digit.
+            // No header begins with a digit. Without a "手数--" line the moves begin
+            // at the first line that reads as move 1.
+            if (section == Section::Header && IsFirstMoveLine(line)) section = Section::Moves;
             if (section != Section::Moves) continue;
             AppendKifMoveEntry(line, lastTarget, game.moves);
         } else if (line.startsWith(kMovesStart)) {
             if (section == Section::Header) section = Section::Moves;
         } else if (line.startsWith(kVariation)) {
             section = Section::Done;
+            ++variations;
         } else {
-            ApplyHeader(line, game);
+            ApplyKifHeader(line, game);
         }
     }
+    if (variations > 0) game.reading.skipped.append(QStringLiteral("変化 %1").arg(variations));
+    game.noMoves = game.moves.isEmpty();
     return game;
 }
 

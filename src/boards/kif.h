@@ -54,29 +54,33 @@ QString KifDateText(QStringView text);
 bool AppendKifMoveEntry(QStringView line, Cell& lastTarget, QString& moves);
 
 // --- Text and code pages -------------------------------------------------------------
-// The text of an imported KIF file. KIF files come from many programs, in CP932 or in
-// UTF-8 (often UTF-8 even when named .kif). A file is read as UTF-8 when it starts with
-// a UTF-8 byte-order mark, when its first line declares it ("#KIF version=2.0
-// encoding=UTF-8"), when it is named *.kifu, or when its bytes are valid UTF-8 and not
-// valid CP932; otherwise as CP932.
+// KIF files come from many programs, in CP932 or in UTF-8 (often UTF-8 even when named
+// .kif). They are decoded by the rule of game files; what a KIF file declares is the
+// "encoding=" of a first line "#KIF version=2.0 encoding=UTF-8", and a name ending in
+// ".kifu" or ".ki2u" declares UTF-8.
 
-enum class KifEncoding { Cp932, Utf8 };
+// The declared code page, empty when there is none. fileName: the file's name (a
+// directory part does not matter).
+QString KifDeclaredEncoding(QByteArrayView bytes, QStringView fileName);
 
-// fileName: the file's name (a directory part does not matter). Bytes that are all
-// ASCII, read alike in both, count as CP932.
-KifEncoding ChooseKifEncoding(QByteArrayView bytes, QStringView fileName);
+// --- Header lines --------------------------------------------------------------------
+// The header lines KIF and KI2 files share: ファイル名： and 戦型： the title, 手合割： the
+// handicap, 先手： or 下手： the bottom player, 後手： or 上手： the top player, 対局日： and
+// 開始日時： the date. Sets the field of a header line; false for any other line.
+bool ApplyKifHeader(QStringView line, ImportedShogiGame& game);
 
-// The decoded text without a leading byte-order mark. Bytes that are not text in the
-// chosen code page become U+FFFD; the rest is kept.
-QString DecodeKifText(QByteArrayView bytes, QStringView fileName);
+// The problem text of a game text that could not be read (empty or binary).
+QString KifTextProblem(GameFileProblem problem);
 
 // --- Reader --------------------------------------------------------------------------
 // Reading a Shogi game in the KIF text format. Header lines give the title (ファイル名：,
 // 戦型：), handicap (手合割：), players (先手： or 下手：, 後手： or 上手：) and date
 // (対局日：, 開始日時：); the numbered lines after the line beginning "手数--" give the
-// moves, up to the first variation ("変化：") or the end of the file. Board diagrams,
-// hands, comments, times and other lines are skipped. Any bytes are read without harm:
-// a file without text, or holding a NUL byte as binary files do, gives a problem.
+// moves, up to the first variation ("変化：") or the end of the file. Some writers leave
+// the "手数--" line out: then the moves start at the first line that reads as move 1.
+// Board diagrams, hands, comments, times and other lines are skipped. Any bytes are
+// read without harm: a file without text, or holding control bytes as binary files do,
+// gives a problem. A text without moves gives the fields it has and noMoves.
 
 inline const QString kKifEmptyProblem =
     QStringLiteral("ファイルが空です。棋譜 (KIF) ファイルを選んでください");
@@ -84,7 +88,7 @@ inline const QString kKifBinaryProblem =
     QStringLiteral("テキストのファイルではありません。棋譜 (KIF) ファイルを選んでください");
 
 // fileName: the file's name or path; the title starts as the name without its
-// directory, and a name ending in ".kifu" is read as UTF-8 (see the text and code pages above).
+// directory, and a name ending in ".kifu" declares UTF-8 (see the text and code pages above).
 ImportedShogiGame ReadKif(QByteArrayView bytes, const QString& fileName);
 
 }  // namespace kv

@@ -1,42 +1,40 @@
 #include "boards/sgf.h"
 
 #include <QByteArray>
-#include <QStringDecoder>
 
-#include <string_view>
 #include <vector>
 
 namespace kv {
 
-// --- Game tree -----------------------------------------------------------------------
-
-namespace {
-
-QString ToString(std::u16string_view v)
+QString SgfValueText(QStringView value)
 {
-    return QString(reinterpret_cast<const QChar*>(v.data()), qsizetype(v.size()));
-}
-
-// Decoded as the whole text would be: a byte-order mark within it is kept.
-QString ToString(std::string_view v)
-{
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                       QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(v.data(), qsizetype(v.size())));
-}
-
-// The value with the line breaks of the text left out. Decoded first, as the lines
-// of the file are: bytes on both sides of a break never form one character.
-template <typename Unit>
-QString Joined(std::basic_string_view<Unit> value)
-{
-    const Unit breaks[] = {Unit('\r'), Unit('\n')};
-    QString text = ToString(value);
-    if (value.find_first_of(breaks, 0, 2) != std::basic_string_view<Unit>::npos) {
-        text.remove(u'\r').remove(u'\n');
+    QString text;
+    text.reserve(value.size());
+    const qsizetype n = value.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        QChar c = value[i];
+        if (c == u'\\') {
+            if (++i >= n) break;
+            c = value[i];
+            if (c == u'\r' || c == u'\n') {
+                // A soft line break: "\" and the break (CR LF or LF CR as one) vanish.
+                if (i + 1 < n && (value[i + 1] == u'\r' || value[i + 1] == u'\n') &&
+                    value[i + 1] != c) {
+                    ++i;
+                }
+                continue;
+            }
+        } else if (c == u'\r' || c == u'\n') {
+            continue;
+        }
+        text += c;
     }
     return text;
 }
+
+// --- Game tree -----------------------------------------------------------------------
+
+namespace {
 
 // One open tree: where its own moves begin in the path, and whether a sub-tree has
 // been closed since its last move.
@@ -45,14 +43,13 @@ struct Frame {
     bool subtreeRead = false;
 };
 
-template <typename Unit>
+bool IsLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
 class TreeReader {
 public:
-    using View = std::basic_string_view<Unit>;
-
     TreeReader(ImportedGoGame& game, qsizetype keepLeaves) : game_(game), keep_(keepLeaves)
     {
-        frames_.push_back(Frame{});
+        frames_.push_back(Frame{});  // the text outside every tree
     }
 
     bool Open()
@@ -63,170 +60,142 @@ public:
 
     bool Close()
     {
+        if (frames_.size() == 1) return false;  // the ")" closes no "("
         const Frame frame = frames_.back();
         frames_.pop_back();
         if (!frame.subtreeRead) {
             ++reading_.leafCount;
             if (reading_.leaves.size() < keep_)
-                reading_.leaves.append(ToString(std::u16string_view(path_.data(), path_.size())));
+                reading_.leaves.append(QString(path_.data(), qsizetype(path_.size())));
         }
         path_.resize(frame.start);
-        if (frames_.empty()) return false;  // the ")" closed the text itself
+        if (frames_.size() == 1) return false;  // the first game tree is complete
         frames_.back().subtreeRead = true;
         return true;
     }
 
-    bool Property(View name, View value)
+    bool Property(std::string_view name, QStringView value, int index)
     {
-        if (name.size() == 1) {
-            if (name[0] == Unit('B') || name[0] == Unit('W')) AddMove(char16_t(name[0]), value);
-        } else {
+        if (frames_.size() == 1) return true;  // outside every tree
+        if (name == "B" || name == "W") {
+            if (index == 0) AddMove(QChar(char16_t(name[0])), value);
+        } else if (index == 0) {
             SetField(name, value);
         }
         return true;
     }
 
+    // Closes the trees the end of the text left open.
+    void Finish()
+    {
+        while (frames_.size() > 1 && Close()) {}
+    }
+
     SgfReading Take() { return std::move(reading_); }
 
 private:
-    // Colour and the first two characters of the value; "tt" for a shorter value.
-    void AddMove(char16_t colour, View value)
+    void AddMove(QChar colour, QStringView value)
     {
         frames_.back().subtreeRead = false;
-        char16_t first = u't';
-        char16_t second = u't';
-        if (value.size() >= 2 && IsPlain(value[0]) && IsPlain(value[1])) {
-            first = char16_t(value[0]);
-            second = char16_t(value[1]);
-        } else {
-            const QString joined = Joined(value);
-            if (joined.size() >= 2) {
-                first = joined[0].unicode();
-                second = joined[1].unicode();
-            }
+        QChar column = u't';
+        QChar row = u't';
+        const QString text = value.size() == 2 ? value.toString() : SgfValueText(value);
+        if (text.size() >= 2 && IsLetter(text[0]) && IsLetter(text[1])) {
+            column = text[0];
+            row = text[1];
         }
         path_.push_back(colour);
-        path_.push_back(first);
-        path_.push_back(second);
+        path_.push_back(column);
+        path_.push_back(row);
     }
 
-    // A unit that is a whole character by itself and no line break.
-    static bool IsPlain(Unit u)
+    void SetField(std::string_view name, QStringView value)
     {
-        return !IsSgfLineBreak(u) && (sizeof(Unit) > 1 || SgfCode(u) < 0x80);
-    }
-
-    static bool Is(View name, const char (&two)[3])
-    {
-        return name[0] == Unit(two[0]) && name[1] == Unit(two[1]);
-    }
-
-    void SetField(View name, View value)
-    {
-        if (Is(name, "EV")) {
-            game_.title = Joined(value);
-        } else if (Is(name, "RO")) {
-            game_.title += u' ' + Joined(value);
-        } else if (Is(name, "RE") || Is(name, "GC")) {
-            game_.commentary += Joined(value);
-        } else if (Is(name, "DT")) {
-            game_.date = Joined(value);
-        } else if (Is(name, "PB")) {
-            game_.player1 = Joined(value);
-        } else if (Is(name, "PW")) {
-            game_.player2 = Joined(value);
-        } else if (Is(name, "BR")) {
-            game_.player1 += u' ' + Joined(value);
-        } else if (Is(name, "WR")) {
-            game_.player2 += u' ' + Joined(value);
+        if (name == "EV") {
+            game_.title = SgfValueText(value);
+        } else if (name == "RO") {
+            game_.title += u' ' + SgfValueText(value);
+        } else if (name == "RE" || name == "GC") {
+            game_.commentary += SgfValueText(value);
+        } else if (name == "DT") {
+            game_.date = SgfValueText(value);
+        } else if (name == "PB") {
+            game_.player1 = SgfValueText(value);
+        } else if (name == "PW") {
+            game_.player2 = SgfValueText(value);
+        } else if (name == "BR") {
+            game_.player1 += u' ' + SgfValueText(value);
+        } else if (name == "WR") {
+            game_.player2 += u' ' + SgfValueText(value);
         }
     }
 
     ImportedGoGame& game_;
     const qsizetype keep_;
     std::vector<Frame> frames_;
-    std::vector<char16_t> path_;  // the moves from the start to the current node
+    std::vector<QChar> path_;  // the moves from the start to the current node
     SgfReading reading_;
 };
-
-template <typename Unit>
-SgfReading Parse(std::basic_string_view<Unit> text, ImportedGoGame& game, qsizetype keepLeaves)
-{
-    TreeReader<Unit> reader(game, keepLeaves);
-    ScanSgf(text, reader);
-    return reader.Take();
-}
 
 }  // namespace
 
 SgfReading ParseSgf(QStringView text, ImportedGoGame& game, qsizetype keepLeaves)
 {
-    return Parse(std::u16string_view(text.utf16(), std::size_t(text.size())), game, keepLeaves);
-}
-
-SgfReading ParseSgfUtf8(QByteArrayView utf8, ImportedGoGame& game, qsizetype keepLeaves)
-{
-    return Parse(std::string_view(utf8.data(), std::size_t(utf8.size())), game, keepLeaves);
+    TreeReader reader(game, keepLeaves);
+    if (ScanSgf(text, reader)) reader.Finish();
+    return reader.Take();
 }
 
 // --- Reader --------------------------------------------------------------------------
 
 namespace {
 
-// Finds a CA property before the first move. Scanning the bytes one by one finds the
-// same properties as reading the decoded text wherever UTF-8 is concerned: bytes of
-// multi-byte characters are never ASCII.
+// Finds a CA property before the first move.
 class CharsetScan {
 public:
     bool Open() { return true; }
     bool Close() { return true; }
-    bool Property(std::string_view name, std::string_view value)
+    bool Property(std::string_view name, QStringView value, int)
     {
         if (name == "B" || name == "W") return false;
         if (name != "CA") return true;
-        QByteArray charset(value.data(), qsizetype(value.size()));
-        charset.replace('\r', "").replace('\n', "");
-        charset = charset.trimmed().toUpper();
-        utf8_ = charset == "UTF-8" || charset == "UTF8";
+        charset_ = SgfValueText(value).trimmed();
         return false;
     }
-    bool utf8() const { return utf8_; }
+    const QString& charset() const { return charset_; }
 
 private:
-    bool utf8_ = false;
+    QString charset_;
 };
 
-bool DeclaresUtf8(QByteArrayView bytes)
-{
-    CharsetScan scan;
-    ScanSgf(std::string_view(bytes.data(), std::size_t(bytes.size())), scan);
-    return scan.utf8();
-}
-
 }  // namespace
+
+QString SgfDeclaredCharset(QByteArrayView bytes)
+{
+    // Only the head of the file: the root node, where CA stands, comes first.
+    constexpr qsizetype kHead = 64 * 1024;
+    CharsetScan scan;
+    ScanSgf(QString::fromLatin1(bytes.first(std::min(bytes.size(), kHead))), scan);
+    return scan.charset();
+}
 
 ImportedGoGame ReadSgf(QByteArrayView bytes, const QString& title)
 {
     ImportedGoGame game;
     game.title = title;
-    if (const std::optional<GameFileProblem> problem = CheckGameFileBytes(bytes)) {
-        game.problems.append(*problem);
+    game.reading.format = QStringLiteral("SGF");
+    const GameText text = DecodeGameText(bytes, SgfDeclaredCharset(bytes));
+    game.reading.encoding = text.encoding;
+    if (text.problem) {
+        game.problems.append(*text.problem);
         return game;
     }
-    SgfReading reading;
-    const GameFileEncoding encoding = ChooseGameFileEncoding(bytes, DeclaresUtf8(bytes));
-    if (encoding == GameFileEncoding::Cp932) {
-        reading = ParseSgf(DecodeGameFileText(bytes, encoding), game, 1);
-    } else {
-        // ASCII and UTF-8 are read as bytes; each value kept is decoded by itself.
-        const QByteArrayView body = bytes.startsWith(kUtf8ByteOrderMark) ? bytes.sliced(3) : bytes;
-        reading = ParseSgfUtf8(body, game, 1);
+    const SgfReading reading = ParseSgf(text.text, game, 1);
+    if (!reading.leaves.isEmpty()) game.moves = reading.leaves.first();
+    if (reading.leafCount > 1) {
+        game.reading.skipped.append(QStringLiteral("変化 %1").arg(reading.leafCount - 1));
     }
-    if (reading.leaves.isEmpty()) {
-        game.problems.append(GameFileProblem::NoMoves);
-    } else {
-        game.moves = std::move(reading.leaves.first());
-    }
+    if (game.moves.isEmpty()) game.problems.append(GameFileProblem::NoMoves);
     return game;
 }
 

@@ -8,125 +8,132 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
-#include <type_traits>
 
 namespace kv {
 
 // --- Scanning ------------------------------------------------------------------------
-// The reading loop over SGF text, read as if its lines were joined without separator:
-// line breaks (CR, LF) are skipped wherever they stand, also between a name and its
-// "[" and inside values. It reports "(", ")" and properties in the order they stand
-// and keeps no nesting of its own; the tree is the caller's.
+// The reading loop over SGF text as SGF readers read it (FF[4], and FF[1] and FF[3]
+// files alike). It reports "(", ")" and property values in the order they stand and
+// keeps no nesting of its own; the tree is the caller's.
 //
-// A property is a name of one or two characters directly followed by "[" and a value
-// up to the first "]" (there are no escapes). Names are taken as they stand and are
-// compared by the caller, so " B[pd]" is the two-character name " B". ";" and
-// characters with codes 0 .. 13 are nothing; any other character that begins no
-// property is skipped, and so is a name whose value has no closing "]".
+// A property is an identifier of letters followed by one or more values in brackets,
+// with any white space between them. The name of the identifier is its upper-case
+// letters: FF[3] writers mixed lower-case letters in ("AddBlack" is AB, "PlayerBlack"
+// PB, "Black" B), and readers have always ignored those. A value runs to the first "]"
+// that no "\" escapes; within it "\" makes the next character plain text. Anything
+// outside values that is not "(", ")" or an identifier with a value (";", white space,
+// stray characters) is skipped. A value left open by the end of the text ends the
+// reading: what follows its "[" is no game tree.
 
-template <typename Unit>
-constexpr char32_t SgfCode(Unit u)
-{
-    return char32_t(std::make_unsigned_t<Unit>(u));
-}
+// The longest name kept; longer identifiers are no property of interest.
+inline constexpr std::size_t kSgfMaxName = 8;
 
-template <typename Unit>
-constexpr bool IsSgfLineBreak(Unit u)
-{
-    return SgfCode(u) == U'\r' || SgfCode(u) == U'\n';
-}
+// The text of a value as the fields take it: escapes resolved ("\]" is "]", "\\" is
+// "\"), an escaped line break (a soft break) removed, and every other line break
+// removed as well, since the fields are single lines.
+QString SgfValueText(QStringView value);
 
-// Sink: bool Open(), bool Close(), bool Property(View name, View value), where View is
-// std::basic_string_view<Unit> and value is the text between the brackets as it
-// stands, line breaks included. A false return ends the reading.
-template <typename Unit, typename Sink>
-void ScanSgf(std::basic_string_view<Unit> text, Sink& sink)
+// Sink: bool Open(), bool Close(), bool Property(std::string_view name, QStringView
+// value, int index), where value is the text between the brackets as it stands and
+// index counts the values of one property from 0 ("AB[aa][bb]" gives 0 and 1). A
+// false return ends the reading. Returns false when a sink call ended it.
+template <typename Sink>
+bool ScanSgf(QStringView text, Sink& sink)
 {
-    using View = std::basic_string_view<Unit>;
-    const std::size_t n = text.size();
-    // The first index at or after i that holds no line break; n when there is none.
-    const auto next = [&](std::size_t i) {
-        while (i < n && IsSgfLineBreak(text[i])) ++i;
+    const qsizetype n = text.size();
+    const auto isLetter = [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    };
+    const auto skipSpace = [&](qsizetype i) {
+        while (i < n && text[i].unicode() <= 0x20) ++i;
         return i;
     };
-    // Once a value finds no "]", none of the later ones can: each starts further on.
-    bool noClose = false;
-    std::size_t pos = 0;
+    qsizetype pos = 0;
     while (pos < n) {
-        const std::size_t at = pos++;
-        const char32_t c1 = SgfCode(text[at]);
-        if (c1 == U'(') {
-            if (!sink.Open()) return;
+        const QChar c = text[pos];
+        if (c == u'(') {
+            ++pos;
+            if (!sink.Open()) return false;
             continue;
         }
-        if (c1 == U')') {
-            if (!sink.Close()) return;
+        if (c == u')') {
+            ++pos;
+            if (!sink.Close()) return false;
             continue;
         }
-        if (c1 == U';' || c1 <= 13) continue;  // line breaks among them
-        const std::size_t i2 = next(at + 1);
-        if (i2 >= n) continue;
-        std::size_t nameSize = 1;
-        std::size_t open = i2;
-        if (SgfCode(text[i2]) != U'[') {
-            open = next(i2 + 1);
-            if (open >= n || SgfCode(text[open]) != U'[') continue;
-            nameSize = 2;
-        }
-        if (noClose) continue;
-        // Most values are a move's two letters: look at a few units before searching.
-        std::size_t close = open + 1;
-        const std::size_t near = std::min(n, open + 4);
-        while (close < near && SgfCode(text[close]) != U']') ++close;
-        if (close == near) close = text.find(Unit(']'), close);
-        if (close == View::npos) {
-            noClose = true;
+        if (!isLetter(c)) {
+            ++pos;
             continue;
         }
-        const Unit name[2] = {text[at], text[i2]};
-        if (!sink.Property(View(name, nameSize), text.substr(open + 1, close - open - 1))) return;
-        pos = close + 1;
+        char name[kSgfMaxName];
+        std::size_t nameSize = 0;
+        bool tooLong = false;
+        while (pos < n && isLetter(text[pos])) {
+            if (text[pos] >= u'A' && text[pos] <= u'Z') {
+                if (nameSize < kSgfMaxName)
+                    name[nameSize++] = char(text[pos].unicode());
+                else
+                    tooLong = true;
+            }
+            ++pos;
+        }
+        int index = 0;
+        for (qsizetype open = skipSpace(pos); open < n && text[open] == u'[';
+             open = skipSpace(pos)) {
+            qsizetype close = open + 1;
+            while (close < n && text[close] != u']') close += text[close] == u'\\' ? 2 : 1;
+            if (close >= n) return true;  // the value is cut short by the end of the text
+            if (nameSize > 0 && !tooLong) {
+                const QStringView value = text.sliced(open + 1, close - open - 1);
+                if (!sink.Property(std::string_view(name, nameSize), value, index)) return false;
+            }
+            ++index;
+            pos = close + 1;
+        }
     }
+    return true;
 }
 
 // --- Game tree -----------------------------------------------------------------------
-// The game tree of SGF text, read as if its lines were joined without separator (line
-// breaks vanish, also inside values; see the scanning above).
+// The game tree of SGF text (see the scanning above).
 //
 // Reading keeps a move list for the path from the start to the current node. "(" opens
 // a sub-tree that begins with the moves read so far; ")" closes it, and a sub-tree with
 // no sub-tree closed since its last move is a leaf variation whose move list is
-// complete. Reading ends at a ")" that closes no "(" or at the end of the text; a tree
-// left open there is no variation. A move is B[..] or W[..] as colour plus the first
-// two characters of the value; a value shorter than two characters (a pass, B[]) is
-// stored with the letters "tt", which replay skips, so every entry is three characters.
-// Nesting is kept on an explicit stack: any depth of input reads without recursion.
+// complete. Reading ends when the first game tree of the text closes (a collection's
+// later games are not read) or at a ")" that closes no "("; at the end of the text the
+// trees still open are closed as a ")" would close them, so a file cut short keeps its
+// moves. Properties outside any tree are not read.
+//
+// A move is the first value of B or W: the colour, then the first two characters of
+// the value when they are letters ("pd"); any other value (a pass B[], a value with
+// fewer letters) is stored with the letters "tt", which replay skips, so every entry
+// is three characters. Nesting is kept on an explicit stack: any depth of input reads
+// without recursion.
 
 struct SgfReading {
     QStringList leaves;       // move lists of the first leaf variations, in the order closed
-    qsizetype leafCount = 0;  // leaf variations closed in the whole text
+    qsizetype leafCount = 0;  // leaf variations closed in the first game tree
 };
 
-// Reads the tree and sets the fields of these properties on game, matched exactly
-// and case-sensitively: EV title, RO title += " " + value, RE and GC commentary +=
-// value, DT date, PB player1, PW player2, BR player1 += " " + value, WR player2 +=
-// " " + value. Other properties are ignored. Keeps at most keepLeaves move lists.
+// Reads the tree and sets the fields of these properties on game: EV title, RO title
+// += " " + value, RE and GC commentary += value, DT date, PB player1, PW player2, BR
+// player1 += " " + value, WR player2 += " " + value. Other properties are ignored.
+// Keeps at most keepLeaves move lists.
 SgfReading ParseSgf(QStringView text, ImportedGoGame& game, qsizetype keepLeaves = 1);
 
-// The same reading of UTF-8 bytes, decoding only the values it keeps: it gives what
-// ParseSgf gives on the decoded text, since every byte of a multi-byte character lies
-// at or above 0x80 and so is none of the characters that shape the text.
-SgfReading ParseSgfUtf8(QByteArrayView utf8, ImportedGoGame& game, qsizetype keepLeaves = 1);
+// The code page a CA property before the first move declares, read from the bytes as
+// ASCII (the identifiers and the value of CA are ASCII in every code page SGF files
+// use); empty when there is none.
+QString SgfDeclaredCharset(QByteArrayView bytes);
 
 // --- Reader --------------------------------------------------------------------------
-// An SGF file as an imported Go game. The lines are joined without any separator (line
-// breaks vanish, also inside values), the text is decoded (a CA[UTF-8] before the first
-// move counts as a declaration of UTF-8), and the moves are the first leaf variation
-// closed in the file: the main line when it is listed first. A file without a complete
-// variation gives no moves and the problem NoMoves; an empty or binary file is not read.
+// An SGF file as an imported Go game: the text decoded by the rule of game files (a
+// CA[] is the file's declaration), the fields and moves of its first game tree, whose
+// first leaf variation closed is the main line when it is listed first. A file without
+// a move gives no moves and the problem NoMoves; an empty or binary file is not read.
 
 // title: the title the import starts from; an EV property replaces it, RO extends it.
 ImportedGoGame ReadSgf(QByteArrayView bytes, const QString& title);

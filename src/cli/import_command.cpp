@@ -9,6 +9,8 @@
 #include "records/card_file.h"
 #include "records/import_game.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace kv::cli {
@@ -47,19 +49,36 @@ ImportArguments ParseImportArguments(const QStringList& a)
     return r;
 }
 
-// Every message about one file starts with the file as given, so that a batch tells
-// which file it concerns also when the message itself (the add's checks) does not.
+// The messages about one file, kept to be printed on the file's one report line.
 class FileMessages : public CliDialogs {
 public:
-    explicit FileMessages(const QString& file) : file_(file) {}
-    void Inform(const QString& message, int style) override
-    {
-        CliDialogs::Inform(file_ + QStringLiteral(": ") + message, style);
-    }
+    void Inform(const QString& message, int) override { messages_.append(message); }
+    const QStringList& messages() const { return messages_; }
 
 private:
-    QString file_;
+    QStringList messages_;
 };
+
+// "game.sgf: SGF, UTF-8, 211手, 読み飛ばし: 変化 3" and then what went wrong, if anything.
+QString ReportLine(const QString& file, const GameFileCard& imported, const QStringList& messages)
+{
+    QStringList parts;
+    if (!imported.reading.format.isEmpty()) {
+        parts.append(imported.reading.format);
+        if (!imported.reading.encoding.isEmpty()) parts.append(imported.reading.encoding);
+        if (imported.ok()) parts.append(QStringLiteral("%1手").arg(imported.moveCount));
+        if (!imported.reading.skipped.isEmpty()) {
+            parts.append(QStringLiteral("読み飛ばし: ") +
+                         imported.reading.skipped.join(QStringLiteral(", ")));
+        }
+    }
+    QString line = file + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    if (!messages.isEmpty()) {
+        if (!parts.isEmpty()) line += QStringLiteral(": ");
+        line += messages.join(QStringLiteral(" / "));
+    }
+    return line;
+}
 
 // What the add would refuse: an empty title or category, a character the data file's
 // code page cannot hold. Tells the user; true when the line can be written.
@@ -82,27 +101,36 @@ bool CanWrite(const CardSession& s, const QString& line, UserDialogs& dialogs)
 }
 
 // One file as the import command reads it into a cleared card, then added (or its
-// card line printed). False when the file gave no card or the card was not added.
+// card line printed), with its report line on standard error. False when the file gave
+// no card, gave one without moves, or the card was not added.
 bool ImportFile(CardSession& s, const QString& file, const QString& category, bool dryRun)
 {
-    FileMessages messages(file);
-    RecordUi ui{messages, s.view, {}};
+    FileMessages messages;
     const GameFileCard imported = ReadGameFileCard(s.state.game, file, category);
+    bool done = false;
     if (!imported.ok()) {
         messages.Inform(imported.problem, kStyleExclamation);
-        return false;
+    } else if (!imported.notice.isEmpty()) {
+        // A card without moves is not what an import is for; the window shows it to
+        // the user, a batch leaves it out and says so.
+        messages.Inform(imported.notice, kStyleExclamation);
+    } else {
+        RecordUi ui{messages, s.view, {}};
+        s.state.card = imported.card;
+        s.state.furtherFields.clear();
+        s.state.cardNumber = -1;
+        s.state.loadedLineBytes.clear();
+        ShowFinalPosition(s.state);
+        if (!dryRun) {
+            done = AddCard(s.state, ui).done;
+        } else {
+            const QString line = CardLineText(CardToWrite(s.state.card, ui), s.state.furtherFields);
+            done = CanWrite(s, line, messages);
+            if (done) PrintLine(line);
+        }
     }
-    s.state.card = imported.card;
-    s.state.furtherFields.clear();
-    s.state.cardNumber = -1;
-    s.state.loadedLineBytes.clear();
-    ShowFinalPosition(s.state);
-    if (!dryRun) return AddCard(s.state, ui).done;
-
-    const QString line = CardLineText(CardToWrite(s.state.card, ui), s.state.furtherFields);
-    if (!CanWrite(s, line, messages)) return false;
-    PrintLine(line);
-    return true;
+    PrintError(ReportLine(file, imported, messages.messages()));
+    return done;
 }
 
 }  // namespace

@@ -116,6 +116,25 @@ Cp932Encoding EncodeCp932(const QString& text)
 
 QString DecodeCp932(const QByteArray& bytes) { return Decode(bytes, nullptr); }
 
+std::optional<QString> DecodeStrictly(QByteArrayView bytes, const char* encoding)
+{
+    if (bytes.isEmpty()) return QString();
+    Converter conv("UTF-16LE", encoding);
+    if (!conv.valid()) return std::nullopt;
+    // Whatever the code page, one byte gives at most two UTF-16 units.
+    QByteArray out(bytes.size() * 4 + 8, Qt::Uninitialized);
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = static_cast<size_t>(bytes.size());
+    char* outPtr = out.data();
+    size_t outLeft = static_cast<size_t>(out.size());
+    if (iconv(conv.get(), &in, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1))
+        return std::nullopt;
+    // A sequence cut short by the end is not valid either.
+    if (iconv(conv.get(), nullptr, nullptr, &outPtr, &outLeft) == static_cast<size_t>(-1))
+        return std::nullopt;
+    return Utf16LeToString(out.left(out.size() - static_cast<qsizetype>(outLeft)));
+}
+
 bool IsValidCp932(const QByteArray& bytes)
 {
     bool valid = true;

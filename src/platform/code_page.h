@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 namespace kv {
 
 // The Japanese double-byte code page (CP932) at the file boundary.
@@ -27,6 +29,11 @@ QString DecodeCp932(const QByteArray& bytes);
 
 // True when every byte sequence is valid CP932.
 bool IsValidCp932(const QByteArray& bytes);
+
+// Decodes bytes in any code page iconv knows by `encoding` ("GBK", "EUC-KR",
+// "UTF-16LE"...). nullopt when iconv does not know the name or a byte sequence is not
+// valid in it, so the caller can choose another code page.
+std::optional<QString> DecodeStrictly(QByteArrayView bytes, const char* encoding);
 
 // "「X」は保存できない文字です" style message for a character CP932 cannot hold.
 QString Cp932CannotHoldMessage(const QString& badCharacter);

@@ -1,7 +1,8 @@
 #include "records/import_game.h"
 
 #include "boards/game_file.h"
-#include "boards/kif.h"
+#include "boards/go.h"
+#include "boards/moves.h"
 #include "platform/paths.h"
 #include "platform/safe_files.h"
 #include "records/card_actions.h"
@@ -68,24 +69,43 @@ GameFileCard GoCard(const QString& path, const QByteArray& bytes, const QString&
 {
     const ImportedGoGame game = ReadGoGameFile(path, bytes);
     GameFileCard result;
-    if (!game.problems.isEmpty()) {
+    result.reading = game.reading;
+    const bool noMoves = game.problems.contains(GameFileProblem::NoMoves);
+    if (!game.problems.isEmpty() && !noMoves) {
         result.problem = GameFileProblemMessage(game.problems.first(), path);
         return result;
     }
     result.card = ImportedCard(game, category);
+    result.moveCount = EntryCount(game.moves, kGoEntryWidth);
+    if (noMoves) result.notice = GameFileProblemMessage(GameFileProblem::NoMoves, path);
     result.showMoves = game.showMoves;
     return result;
 }
 
+// Nothing of a game record: no moves, no header field, no start position.
+bool GaveNothing(const ImportedShogiGame& game, const QString& path)
+{
+    return game.moves.isEmpty() && game.title == FileNameOf(path) && game.handicap.isEmpty() &&
+           game.bottomPlayer.isEmpty() && game.topPlayer.isEmpty() && game.date.isEmpty() &&
+           game.start.isEmpty();
+}
+
 GameFileCard ShogiCard(const QString& path, const QByteArray& bytes, const QString& category)
 {
-    const ImportedShogiGame game = ReadKif(bytes, path);
+    const ImportedShogiGame game = ReadShogiGameFile(path, bytes);
     GameFileCard result;
+    result.reading = game.reading;
     if (!game.ok()) {
         result.problem = GameFileNamedProblem(path, game.problem);
         return result;
     }
+    if (GaveNothing(game, path)) {
+        result.problem = NotShogiGameFileMessage(path);
+        return result;
+    }
     result.card = ImportedCard(game, category);
+    result.moveCount = EntryCount(game.moves, kPieceEntryWidth);
+    if (game.noMoves) result.notice = GameFileProblemMessage(GameFileProblem::NoMoves, path);
     return result;
 }
 
@@ -106,6 +126,12 @@ QString GameFileMissingMessage(const QString& path)
 QString CannotReadGameFileMessage(const QString& path, const QString& reason)
 {
     return QStringLiteral("ファイル「%1」を読めません: %2").arg(path, reason);
+}
+
+QString NotShogiGameFileMessage(const QString& path)
+{
+    return QStringLiteral("「%1」は将棋の棋譜ファイル (KIF, KI2, CSA) ではありません")
+        .arg(FileNameOf(path));
 }
 
 QString GameFileNamedProblem(const QString& path, const QString& problem)
@@ -150,6 +176,7 @@ bool ImportGameFile(RecordWindowState& state, RecordUi& ui)
     ShowFinalPosition(state);
     ui.view.CardChanged();
     ui.view.RefreshBoard();
+    if (!imported.notice.isEmpty()) ui.dialogs.Inform(imported.notice, kStyleExclamation);
     if (imported.showMoves) ui.dialogs.Inform(state.card.biko[kMovesField], kStyleOk);
     return true;
 }

@@ -25,17 +25,22 @@ CardControls ImportedCard(const ImportedShogiGame& game, const QString& category
 
 // ---- Reading a game file ----------------------------------------------------
 // Reading a game record file into the card it gives, for the import command of the
-// record windows and for kvcard import: Go reads SGF or UGI by the file's extension
-// (any other extension reads nothing and gives the title alone), Shogi reads KIF.
+// record windows and for kvcard import: Go reads SGF or UGF, Shogi KIF, KI2 or CSA, by
+// the file's extension or else its content (game_file.h). A file that is no game file
+// of the game, or not text, gives no card. A file that reads but holds no moves gives
+// the card of what it holds, and a notice that says the moves are missing.
 // Reading changes nothing: the caller puts the card in place only when it was read.
 
 // Larger files are no game records; they are refused before they are read.
 inline constexpr qint64 kMaxGameFileBytes = 32 * 1024 * 1024;
 
 struct GameFileCard {
-    CardControls card;       // ImportedCard of the file's game; only when ok()
-    QString problem;         // why the file gives no card, naming the file
-    bool showMoves = false;  // the move list is to be shown to the user (UGI)
+    CardControls card;  // ImportedCard of the file's game; only when ok()
+    QString problem;    // why the file gives no card, naming the file
+    QString notice;  // "「x」には棋譜の手順がありません" when the card has no moves
+    GameFileReading reading;  // format, code page and what the reader left out
+    int moveCount = 0;        // the moves the card holds
+    bool showMoves = false;   // the move list is to be shown to the user (UGI)
 
     bool ok() const { return problem.isEmpty(); }
 };
@@ -48,6 +53,8 @@ QString GameFileMissingMessage(const QString& path);
 QString CannotReadGameFileMessage(const QString& path, const QString& reason);
 // A reader's problem text that does not name the file, with the file's name.
 QString GameFileNamedProblem(const QString& path, const QString& problem);
+// A Shogi window's file that gave nothing: no move and no field of a game record.
+QString NotShogiGameFileMessage(const QString& path);
 // Chess game files are not imported.
 inline const QString kChessNoImportMessage = QStringLiteral("チェスの棋譜は読み込めません");
 
@@ -57,20 +64,22 @@ inline const QString kChessNoImportMessage = QStringLiteral("チェスの棋譜�
 // stored: the user adds it).
 
 inline const QString kGoImportFilter = QStringLiteral(
-    "テキスト (*.sgf;*.ugi)|*.sgf;*.ugi|SGFファイル (*.sgf)|*.sgf|UGIファイル (*.ugi)|*.ugi|全て "
-    "(*.*)|*.*||");
-inline const QString kShogiImportFilter =
-    QStringLiteral("KIFファイル (*.kif)|*.kif|テキスト (*.kif;*.txt)|*.kif;*.txt|全て (*.*)|*.*||");
+    "テキスト (*.sgf;*.ugi;*.ugf)|*.sgf;*.ugi;*.ugf|SGFファイル (*.sgf)|*.sgf|"
+    "UGFファイル (*.ugf;*.ugi)|*.ugf;*.ugi|全て (*.*)|*.*||");
+inline const QString kShogiImportFilter = QStringLiteral(
+    "棋譜ファイル (*.kif;*.kifu;*.ki2;*.ki2u;*.csa)|*.kif;*.kifu;*.ki2;*.ki2u;*.csa|"
+    "KIFファイル (*.kif)|*.kif|KI2ファイル (*.ki2)|*.ki2|CSAファイル (*.csa)|*.csa|"
+    "テキスト (*.kif;*.txt)|*.kif;*.txt|全て (*.*)|*.*||");
 
 // The open-file dialog of the game's import: its filter, choice 1, no initial directory
 // (the current one), no preset name or title.
 FileDialogRequest ImportFileRequest(GameType game);
 
-// Asks for a file; Cancel changes nothing. A file that cannot be read, or that the
-// reader finds no game in, is reported naming it and nothing changes, so a failed
+// Asks for a file; Cancel changes nothing. A file that cannot be read, or that is no
+// game file of the window's game, is reported naming it and nothing changes, so a failed
 // import loses nothing on the screen. Otherwise the card is cleared as by the clear
-// button, takes the file's fields and shows its final position; a UGI file's move list
-// is then shown in a plain message. Chess has no import: nothing happens. Busy from
+// button, takes the file's fields and shows its final position; then a file without
+// moves is reported naming it, and a UGF file's move list is shown in a plain message. Chess has no import: nothing happens. Busy from
 // the choice of the file to the end. Returns true when a game was imported.
 bool ImportGameFile(RecordWindowState& state, RecordUi& ui);
 

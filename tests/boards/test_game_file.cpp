@@ -24,67 +24,8 @@ void PrintTo(const ImportedGoGame& g, std::ostream* os)
 
 namespace {
 
-using kv::GameFileEncoding;
 using kv::GameFileProblem;
 using kv::ImportedGoGame;
-
-TEST(CheckGameFileBytes, EmptyBinaryOrText)
-{
-    struct Case {
-        QByteArray bytes;
-        std::optional<GameFileProblem> problem;
-    };
-    const Case cases[] = {
-        {"", GameFileProblem::Empty},
-        {"\xEF\xBB\xBF \r\n\t\f", GameFileProblem::Empty},
-        {QByteArray("(;B[pd]\0)", 9), GameFileProblem::Binary},
-        {"(;B[pd]\x01)", GameFileProblem::Binary},
-        {"(;B[pd]\x1F)", GameFileProblem::Binary},
-        {"\xEF\xBB\xBF"
-         "x",
-         std::nullopt},
-        {"(;B[pd])\r\n\x1A", std::nullopt},    // DOS end-of-file mark
-        {"C[\x1B$B$\"\x1B(B]", std::nullopt},  // ISO-2022 escapes
-        {"\x83\x5C\x83\x5D", std::nullopt},    // CP932 ソゾ
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(kv::CheckGameFileBytes(c.bytes), c.problem) << c.bytes.toHex().constData();
-    }
-}
-
-TEST(ChooseGameFileEncoding, Utf8OnlyWhenMarkedDeclaredOrNotCp932)
-{
-    const QByteArray honinbo = QStringLiteral("本因坊").toUtf8();  // not valid CP932
-    const QByteArray both = QStringLiteral("井山裕太").toUtf8();   // valid CP932 as well
-    struct Case {
-        QByteArray bytes;
-        bool declared;
-        GameFileEncoding encoding;
-        QString text;
-    };
-    const Case cases[] = {
-        {"\xEF\xBB\xBF" + both, false, GameFileEncoding::Utf8, QStringLiteral("井山裕太")},
-        {both, true, GameFileEncoding::Utf8, QStringLiteral("井山裕太")},
-        {both, false, GameFileEncoding::Cp932, QStringLiteral("莠募ｱｱ陬募､ｪ")},
-        {honinbo + "]", false, GameFileEncoding::Utf8, QStringLiteral("本因坊]")},
-        {"PB[\x83\x5C]", false, GameFileEncoding::Cp932, QStringLiteral("PB[ソ]")},
-        {"a\\~", false, GameFileEncoding::Ascii, QStringLiteral("a\\~")},
-        // Not UTF-8: cut short at the end, overlong, a surrogate.
-        {honinbo.left(8), false, GameFileEncoding::Cp932, kv::DecodeCp932(honinbo.left(8))},
-        {"\xC0\xAF", false, GameFileEncoding::Cp932, kv::DecodeCp932("\xC0\xAF")},
-        {"\xED\xA0\x80", false, GameFileEncoding::Cp932, kv::DecodeCp932("\xED\xA0\x80")},
-        // Declared UTF-8 that is not: the bad bytes alone are lost.
-        {"a\xFF"
-         "b",
-         true, GameFileEncoding::Utf8, QStringLiteral("a\uFFFDb")},
-    };
-    for (const Case& c : cases) {
-        const GameFileEncoding encoding = kv::ChooseGameFileEncoding(c.bytes, c.declared);
-        EXPECT_EQ(encoding, c.encoding) << c.bytes.toHex().constData();
-        EXPECT_EQ(kv::DecodeGameFileText(c.bytes, encoding), c.text) << c.bytes.toHex().constData();
-    }
-}
-
 
 struct FileCase {
     const char* file;
@@ -116,71 +57,81 @@ TEST(ReadGoGameFile, Fixtures)
     const FileCase cases[] = {
         {"sgf_example.sgf", "sgf_example", "", "", "x", "y", "BpdWdpBpp", {}, false},
         // CP932 names with "ソ" and "ゾ", whose second bytes are "\" and "]"; a value
-        // broken over two lines; passes; B[ after a space, b[ and a "]" after "\".
+        // broken over two lines; passes; a move after a space; b[ and an escaped "]".
         {"sgf_header_cp932.sgf",
          "第1期名人戦 第3局",
          "2024-05-01",
          "B+R解説の続き",
          "ソゾ山 9段",
          "白次郎 8段",
-         "BpdWdpBttWttBqdBcc",
+         "BpdWdpBttWttBqdBaa",
          {},
          false},
-        // The first game's main line; properties of every game apply.
-        {"sgf_collection.sgf", "sgf_collection R1 R2", "", "", "second", "", "BaaWbb", {}, false},
+        // The first game's main line and header.
+        {"sgf_collection.sgf", "sgf_collection R1", "", "", "first", "", "BaaWbb", {}, false},
         // UTF-8 bytes that are valid CP932 too: the declaration or the mark decides.
         {"sgf_ca_utf8.sgf", "sgf_ca_utf8", "", "", "井山裕太", "", "Bpd", {}, false},
         {"sgf_bom.sgf", "sgf_bom", "", "", "井山裕太", "", "Bpd", {}, false},
         {"sgf_utf8.sgf", "sgf_utf8", "", "", "本因坊秀策", "", "Bpd", {}, false},
-        {"sgf_no_moves.sgf", "sgf_no_moves", "", "", "x", "", "", {P::NoMoves}, false},
+        // Cut short: the moves up to the end are the game.
+        {"sgf_no_moves.sgf", "sgf_no_moves", "", "", "x", "", "BpdWdp", {}, false},
         {"sgf_empty.sgf", "sgf_empty", "", "", "", "", "", {P::Empty}, false},
         {"sgf_binary.sgf", "sgf_binary", "", "", "", "", "", {P::Binary}, false},
-        // Unpadded move numbers; PlayerW goes to the first player field; headers are not
-        // read after [Data], moves not before it.
+        // Unpadded move numbers; PlayerB is the black player; headers are not read
+        // after [Data], moves not outside it; rows count from the bottom edge.
         {"ugi_unpadded.ugi",
          "第1局",
          "2024/05/01",
          "",
-         "白次郎,8d",
-         "黒太郎,9d",
-         "BpdWdpBqdWpp",
+         "黒太郎 9d",
+         "白次郎 8d",
+         "BppWddBqpWpd",
          {},
          true},
-        {"ugi_no_data.ugi", "見出しだけ", "", "", "", "x", "", {P::NoMoves}, false},
+        {"ugi_no_data.ugi", "見出しだけ", "", "", "x", "", "", {P::NoMoves}, false},
         {"ugi_binary.ugi", "ugi_binary", "", "", "", "", "", {P::Binary}, false},
     };
     for (const FileCase& c : cases) {
         const QString path = QStringLiteral(KV_TEST_DATA "/") + QString::fromUtf8(c.file);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
-        EXPECT_EQ(kv::ReadGoGameFile(path, file.readAll()), Expected(c)) << c.file;
+        ImportedGoGame game = kv::ReadGoGameFile(path, file.readAll());
+        game.reading = {};
+        EXPECT_EQ(game, Expected(c)) << c.file;
     }
 }
 
-TEST(ReadGoGameFile, FormatAndTitleFromThePath)
+TEST(ReadGoGameFile, FormatByExtensionOrContent)
 {
     struct Case {
         const char* path;
+        QByteArray bytes;
         kv::GoFileFormat format;
         const char* title;
     };
     const Case cases[] = {
-        {"/home/u/game1.sgf", kv::GoFileFormat::Sgf, "game1"},
-        {"GAME1.SGF", kv::GoFileFormat::Sgf, "GAME1"},
-        {"/d.ugi/g.Ugi", kv::GoFileFormat::Ugi, "g"},
-        {"/home/u/game1.ugf", kv::GoFileFormat::None, "game1"},
-        {"/home/u/game1.sgf.txt", kv::GoFileFormat::None, "game1.sgf"},
-        {"/u/sgf", kv::GoFileFormat::None, ""},
+        {"/home/u/game1.sgf", "[Header]", kv::GoFileFormat::Sgf, "game1"},
+        {"GAME1.SGF", "", kv::GoFileFormat::Sgf, "GAME1"},
+        {"/d.ugi/g.Ugi", "(;B[aa])", kv::GoFileFormat::Ugi, "g"},
+        {"/home/u/game1.ugf", "", kv::GoFileFormat::Ugi, "game1"},
+        {"/home/u/game1.sgf.txt", "\xEF\xBB\xBF \r\n( \n;GM[1]", kv::GoFileFormat::Sgf,
+         "game1.sgf"},
+        {"/home/u/kifu", "\r\n[Header]\r\nLang=SJIS", kv::GoFileFormat::Ugi, ""},
+        {"/home/u/game1.txt", "(B[aa])", kv::GoFileFormat::None, "game1"},
+        {"/home/u/game1.kif", "手合割：平手", kv::GoFileFormat::None, "game1"},
     };
     for (const Case& c : cases) {
         const QString path = QString::fromUtf8(c.path);
-        EXPECT_EQ(kv::GoFileFormatOf(path), c.format) << c.path;
+        EXPECT_EQ(kv::GoFileFormatOf(path, c.bytes), c.format) << c.path;
         EXPECT_EQ(kv::GoImportTitle(path), QString::fromUtf8(c.title)) << c.path;
     }
-    // Another format reads nothing, whatever the bytes.
-    ImportedGoGame titleOnly;
-    titleOnly.title = QStringLiteral("game1");
-    EXPECT_EQ(kv::ReadGoGameFile(QStringLiteral("game1.txt"), "(;B[pd])"), titleOnly);
+    // A file of no Go format reads nothing and says so.
+    const ImportedGoGame none = kv::ReadGoGameFile(QStringLiteral("game1.kif"), "手合割：平手");
+    EXPECT_EQ(none.problems, QList<GameFileProblem>{GameFileProblem::NotGoGame});
+    EXPECT_EQ(none.moves, QString());
+    const ImportedGoGame binary =
+        kv::ReadGoGameFile(QStringLiteral("game1.jpg"), QByteArray("\xFF\xD8\x00", 3));
+    EXPECT_EQ(binary.problems, QList<GameFileProblem>{GameFileProblem::Binary});
 }
 
 }  // namespace

@@ -27,7 +27,6 @@ namespace {
 
 using kv::Cell;
 using kv::ImportedShogiGame;
-using kv::KifEncoding;
 
 QByteArray Fixture(const char* name)
 {
@@ -39,15 +38,23 @@ QByteArray Fixture(const char* name)
     return file.readAll();
 }
 
+// The game's fields, without what the reader tells of the format and code page.
+ImportedShogiGame Fields(ImportedShogiGame game)
+{
+    game.reading = {};
+    return game;
+}
+
 ImportedShogiGame ReadFixture(const char* name)
 {
-    return kv::ReadKif(Fixture(name), QStringLiteral("/some/folder/") + QString::fromUtf8(name));
+    return Fields(
+        kv::ReadKif(Fixture(name), QStringLiteral("/some/folder/") + QString::fromUtf8(name)));
 }
 
 // UTF-8 text read as a .kifu file, so that the code page does not depend on the text.
 ImportedShogiGame ReadText(const char* utf8)
 {
-    return kv::ReadKif(QByteArrayView(utf8), QStringLiteral("t.kifu"));
+    return Fields(kv::ReadKif(QByteArrayView(utf8), QStringLiteral("t.kifu")));
 }
 
 // The 25 moves of kif_game_*: a rook exchange, a bishop taken without promotion, drops,
@@ -156,6 +163,7 @@ TEST(KifReader, HeaderLines)
         ImportedShogiGame expected;
     };
     const Case cases[] = {
+        // No moves: the fields, and the note that the moves are missing.
         {"ファイル名：対局１\n下手：x\n上手：y\n手合割：香落ち\n",
          {QStringLiteral("対局１"),
           QStringLiteral("香落ち"),
@@ -163,15 +171,17 @@ TEST(KifReader, HeaderLines)
           QStringLiteral("y"),
           {},
           {},
-          {}}},
-        // Comments are no headers; without a 手数-- line move lines add nothing.
+          {},
+          {},
+          true}},
+        // Comments are no headers; without a 手数-- line the moves start at move 1.
         {"*先手：z\n  先手：　x \n後手：y\n対局日：2000/01/02\n1 ７六歩(77)\n",
          {QStringLiteral("t.kifu"),
           {},
           QStringLiteral("x"),
           QStringLiteral("y"),
           QStringLiteral("2000/01/02 00:00"),
-          {},
+          QStringLiteral("A歩3637"),
           {}}},
         // Lines ending in CR only.
         {"先手：x\r後手：y\r手数--\r1 ７六歩(77)\r",
@@ -214,39 +224,6 @@ TEST(KifReader, EmptyAndBinaryFilesAreProblems)
         EXPECT_EQ(kv::ReadKif(c.bytes, QStringLiteral("a.kif")), expected)
             << c.bytes.toHex().data();
     }
-}
-
-TEST(KifText, ChoosesTheCodePage)
-{
-    struct Case {
-        QByteArray bytes;
-        const char* name;
-        KifEncoding expected;
-    };
-    const QByteArray both("\xE5\x85\x88\xE6\x89\x8B");  // "先手" in UTF-8, also valid CP932
-    const Case cases[] = {
-        {both, "a.kif", KifEncoding::Cp932},
-        {both, "a.kifu", KifEncoding::Utf8},
-        {both, "A.KIFU", KifEncoding::Utf8},
-        {"#KIF version=2.0 encoding=UTF-8\r\n" + both, "a.kif", KifEncoding::Utf8},
-        {"#KIF version=2.0 encoding=Shift_JIS\r\n" + both, "a.kif", KifEncoding::Cp932},
-        {"\xEF\xBB\xBF" + both, "a.kif", KifEncoding::Utf8},
-        {QByteArray("後手：佐藤"), "a.kif", KifEncoding::Utf8},         // UTF-8, not CP932
-        {QByteArray("\x8C\xE3\x8E\xE8"), "a.kif", KifEncoding::Cp932},  // "後手" in CP932
-        {QByteArray("\x8C\xE3\xFF"), "a.kif", KifEncoding::Cp932},      // neither
-        {QByteArray("abc"), "a.kif", KifEncoding::Cp932},
-        {QByteArray("後手：\xEF\xBF\xBD"), "a.kif", KifEncoding::Utf8},  // U+FFFD itself
-        // Long valid UTF-8 with a fault far from the start.
-        {QByteArray(6000, 'a') + "\n後手\n\x8C\xE3", "a.kif", KifEncoding::Cp932},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(kv::ChooseKifEncoding(c.bytes, QString::fromUtf8(c.name)), c.expected)
-            << c.bytes.toHex().data() << " " << c.name;
-    }
-    // The byte-order mark is not part of the first line.
-    EXPECT_EQ(kv::ReadKif(QByteArray("\xEF\xBB\xBF先手：x"), QStringLiteral("a.kif")).bottomPlayer,
-              QStringLiteral("x"));
-    EXPECT_EQ(kv::DecodeKifText(both, u"a.kif"), QStringLiteral("蜈域焔"));
 }
 
 TEST(KifDate, ReadsTheUsualFormsAndKeepsOtherText)

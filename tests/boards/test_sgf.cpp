@@ -30,19 +30,26 @@ TEST(ParseSgf, LeafVariationsInTheOrderTheyClose)
         {"(;B[aa](;W[bb](;B[cc];W[dd])(;B[ee]))(;W[ff]))", {"BaaWbbBccWdd", "BaaWbbBee", "BaaWff"}},
         // A move after a sub-tree makes the tree a leaf again, without the sub-tree.
         {"(;B[aa](;W[bb]);B[cc])", {"BaaWbb", "BaaBcc"}},
-        // Moves before the first "(" start every variation.
-        {";B[aa](;W[bb])", {"BaaWbb"}},
-        // A ")" that closes no "(" closes the text: nothing after it is read.
-        {"(;B[aa]))(;W[bb])", {"Baa"}},
-        {"(;B[aa](;W[bb]", {}},
+        // Properties outside every tree are not read.
+        {";B[aa](;W[bb])", {"Wbb"}},
+        // The first game tree ends the reading, and so does a ")" that closes no "(".
+        {"(;B[aa])(;W[bb])", {"Baa"}},
+        {")(;B[aa])", {}},
+        // The end of the text closes what is open, also within a value.
+        {"(;B[aa](;W[bb]", {"BaaWbb"}},
+        {"(;B[aa];W[bb]C[cut sho", {"BaaWbb"}},
         // Passes and values of other lengths still give three characters.
-        {"(;B[];W[t];B[tt];W[pdx])", {"BttWttBttWpd"}},
-        // Only exact one-letter names B and W are moves.
-        {"(;B[aa]; W[bb];b[cc];AB[dd]BL[1]C[x])", {"Baa"}},
-        // The first "]" ends a value: no escapes.
-        {"(;C[a\\]B[cc]])", {"Bcc"}},
-        // A value without "]" takes nothing; the ")" within it is read.
-        {"(;B[aa]C[x)", {"Baa"}},
+        {"(;B[];W[t];B[tt];W[pdx];B[\\p\\d])", {"BttWttBttWpdBpd"}},
+        // White space anywhere between nodes, properties and values.
+        {"(\r\n ;B [pd]\n\t;W\t[dp]  ;  B\r\n[qq] )", {"BpdWdpBqq"}},
+        // Lower-case letters of FF[3] names are ignored; names without a capital are none.
+        {"(;Black[aa];White[bb];AddBlack[cc];b[dd];BL[1]C[x])", {"BaaWbb"}},
+        // Only the first value of a move counts.
+        {"(;B[aa][bb];W[cc])", {"BaaWcc"}},
+        // An escaped "]" or "\" is text: a "(" or a move in a comment is no tree.
+        {"(;C[a\\]B[cc]];B[dd])", {"Bdd"}},
+        {"(;B[aa]C[xyz [3k\\]: (hi) ;W[bb]]W[cc])", {"BaaWcc"}},
+        {"(;C[\\\\]B[aa])", {"Baa"}},
         {"", {}},
     };
     for (const TreeCase& c : cases) {
@@ -73,6 +80,27 @@ TEST(ParseSgf, PropertiesSetOrExtendTheFields)
 
     Leaves(QStringLiteral("(;EV[event]RO[round])"), &game);
     EXPECT_EQ(game.title, QStringLiteral("event round"));
+
+    // Escapes resolved, line breaks gone (a soft one with its "\"), FF[3] names.
+    ImportedGoGame ff3;
+    Leaves(QStringLiteral("(;PlayerBlack[a\\\\b\\]c]PlayerWhite[d\\\\\r\ne\\\nf]REsult[B+\\\nR])"),
+           &ff3);
+    EXPECT_EQ(ff3.player1, QStringLiteral("a\\b]c"));
+    EXPECT_EQ(ff3.player2, QStringLiteral("d\\ef"));
+    EXPECT_EQ(ff3.commentary, QStringLiteral("B+R"));
+}
+
+TEST(SgfValueText, EscapesAndLineBreaks)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"plain", u"plain"}, {u"a\\]b", u"a]b"},   {u"a\\\\b", u"a\\b"},
+        {u"a\\\r\nb", u"ab"}, {u"a\\\n\rb", u"ab"}, {u"a\r\nb\nc", u"abc"},
+        {u"a\\\n\nb", u"ab"}, {u"end\\", u"end"},   {u"\\:x", u":x"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(kv::SgfValueText(QStringView(value)), QString::fromUtf16(text))
+            << QString::fromUtf16(value).toStdString();
+    }
 }
 
 // Without recursion, depth is only a matter of memory.
@@ -90,8 +118,10 @@ TEST(ReadSgf, MillionLevelsDeep)
     EXPECT_TRUE(game.moves.startsWith(u"BpdWdp"));
     EXPECT_TRUE(game.moves.endsWith(u"BpdWdp"));
 
+    // Left open, the trees close at the end of the text.
     const ImportedGoGame open = kv::ReadSgf(QByteArray(kDepth, '(') + "(;B[pd]", QString());
-    EXPECT_EQ(open.problems, QList<GameFileProblem>{GameFileProblem::NoMoves});
+    EXPECT_TRUE(open.problems.isEmpty());
+    EXPECT_EQ(open.moves, QStringLiteral("Bpd"));
 }
 
 }  // namespace

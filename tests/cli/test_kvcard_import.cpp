@@ -79,10 +79,13 @@ TEST_F(KvcardImport, GoFilesGoInAndABinaryOneIsNamed)
         Run("IGO", {"import", Fixture("sgf_example.sgf"), binary, Fixture("ugi_unpadded.ugi")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    // One report line per file, in order: format, code page, moves, what was left out.
     const QStringList errors = Lines(run.err);
-    ASSERT_EQ(errors.size(), 1) << run.err.toStdString();
-    EXPECT_TRUE(errors.first().startsWith(binary + ": 「sgf_binary.sgf」"))
+    ASSERT_EQ(errors.size(), 3) << run.err.toStdString();
+    EXPECT_EQ(errors[0], Fixture("sgf_example.sgf") + ": SGF, ASCII, 3手, 読み飛ばし: 変化 1");
+    EXPECT_TRUE(errors[1].startsWith(binary + ": SGF: 「sgf_binary.sgf」"))
         << run.err.toStdString();
+    EXPECT_EQ(errors[2], Fixture("ugi_unpadded.ugi") + ": UGF, CP932, 4手");
 
     const QMap<QString, int> cards = Cards("IGO");
     ASSERT_EQ(cards.keys(), (QStringList{"sgf_example", "第1局"}));
@@ -98,12 +101,13 @@ TEST_F(KvcardImport, GoFilesGoInAndABinaryOneIsNamed)
     board[15 * 19 + 15] = u'B';
     EXPECT_EQ(sgf[18], board);
 
-    // UGI: PlayerW into field 11 ("黒"), PlayerB into field 12; the data lines in any case.
+    // UGF: PlayerB into field 11 ("黒"), PlayerW into field 12; the data lines in any case,
+    // rows from the bottom edge.
     QMap<int, QString> ugi = Show("IGO", cards["第1局"]);
     EXPECT_EQ(ugi[3], "2024/05/01");
-    EXPECT_EQ(ugi[11], "白次郎,8d");
-    EXPECT_EQ(ugi[12], "黒太郎,9d");
-    EXPECT_EQ(ugi[15], "BpdWdpBqdWpp");
+    EXPECT_EQ(ugi[11], "黒太郎 9d");
+    EXPECT_EQ(ugi[12], "白次郎 8d");
+    EXPECT_EQ(ugi[15], "BppWddBqpWpd");
     // Stored at the position replay shows.
     EXPECT_EQ(Replay("IGO", cards["第1局"]), QStringList{ugi[18]});
 }
@@ -113,7 +117,7 @@ TEST_F(KvcardImport, AShogiGameIsStoredAtItsFinalPosition)
     const KvcardRun run =
         Run("SYOGI", {"import", "--category", "手作り", Fixture("kif_game_cp932.kif")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.isEmpty());
+    EXPECT_EQ(run.err, Fixture("kif_game_cp932.kif") + ": KIF, CP932, 25手, 読み飛ばし: 変化 1\n");
 
     const QMap<QString, int> cards = Cards("SYOGI");
     ASSERT_EQ(cards.keys(), QStringList{"横歩取り"});

@@ -89,9 +89,11 @@ TEST_F(ImportGameTest, AShogiFileBecomesAFreshCardAtItsFinalPosition)
     ASSERT_EQ(dialogs.fileRequests.size(), 1);
     const kv::FileDialogRequest& request = dialogs.fileRequests.first();
     EXPECT_TRUE(request.open);
-    EXPECT_EQ(request.filter,
-              QStringLiteral(
-                  "KIFファイル (*.kif)|*.kif|テキスト (*.kif;*.txt)|*.kif;*.txt|全て (*.*)|*.*||"));
+    EXPECT_EQ(
+        request.filter,
+        QStringLiteral("棋譜ファイル (*.kif;*.kifu;*.ki2;*.ki2u;*.csa)|*.kif;*.kifu;*.ki2;*.ki2u;"
+                       "*.csa|KIFファイル (*.kif)|*.kif|KI2ファイル (*.ki2)|*.ki2|CSAファイル "
+                       "(*.csa)|*.csa|テキスト (*.kif;*.txt)|*.kif;*.txt|全て (*.*)|*.*||"));
     EXPECT_EQ(request.filterIndex, 1);
 
     // Cleared as by the clear button: the first category, the filter back on "注目",
@@ -143,11 +145,14 @@ TEST_F(ImportGameTest, GoFilesFillTheirFieldsByExtension)
         {"game1.sgf",
          "(;GM[1]PB[x]BR[9d]PW[y]DT[2024-05-01]RE[B+R]GC[note];B[pd];W[dp]\n(;B[cc])(;B[dd]))",
          fields("game1", "2024-05-01", "B+Rnote", "x 9d", "y", "BpdWdpBcc"), nullptr},
-        // PlayerW goes into the "黒" field, PlayerB into "白"; the move list is shown.
+        // PlayerB is the black player "黒"; rows count from the bottom edge; the move
+        // list is shown.
         {"game2.UGI", "Title=t\r\nPlayerB=b\r\nPlayerW=w\r\n[Data]\r\nPD,B1,1,0\r\nCC,W2,1,0\r\n",
-         fields("t", "", "", "w", "b", "BpdWcc"), "BpdWcc"},
-        // Any other extension reads nothing: the cleared card with the title.
-        {"notes.txt", "(;B[pd])", fields("notes", "", "", "", "", ""), nullptr},
+         fields("t", "", "", "b", "w", "BppWcq"), "BppWcq"},
+        {"game3.ugf", "[Header]\r\nPlayerB=b,3d\r\n[Data]\r\nQP,B1,1,0\r\n",
+         fields("game3", "", "", "b 3d", "", "Bqd"), "Bqd"},
+        // Any other extension: the content tells the format.
+        {"notes.txt", "(;B[pd])", fields("notes", "", "", "", "", "Bpd"), nullptr},
     };
     for (const ExpectedCard& c : cases) {
         SCOPED_TRACE(c.fileName);
@@ -155,9 +160,10 @@ TEST_F(ImportGameTest, GoFilesFillTheirFieldsByExtension)
         dialogs.chosenFiles = {GameFile(QString::fromUtf8(c.fileName), c.contents)};
         ASSERT_TRUE(kv::ImportGameFile(state, ui));
 
-        EXPECT_EQ(dialogs.fileRequests.last().filter,
-                  QStringLiteral("テキスト (*.sgf;*.ugi)|*.sgf;*.ugi|SGFファイル (*.sgf)|*.sgf|"
-                                 "UGIファイル (*.ugi)|*.ugi|全て (*.*)|*.*||"));
+        EXPECT_EQ(
+            dialogs.fileRequests.last().filter,
+            QStringLiteral("テキスト (*.sgf;*.ugi;*.ugf)|*.sgf;*.ugi;*.ugf|SGFファイル "
+                           "(*.sgf)|*.sgf|UGFファイル (*.ugf;*.ugi)|*.ugf;*.ugi|全て (*.*)|*.*||"));
         kv::CardControls card = state.card;
         const QString position = card.biko[kv::kPositionField];
         card.biko[kv::kPositionField].clear();
@@ -203,8 +209,10 @@ TEST_F(ImportGameTest, AFileWithoutAGameChangesNothing)
         {kv::GameType::Shogi, "empty.kif", QByteArray(" \r\n"), "empty.kif"},
         {kv::GameType::Shogi, "missing.kif", QByteArray(), "missing.kif"},
         {kv::GameType::Shogi, "folder.kif", QByteArray(), "folder.kif"},
-        {kv::GameType::Go, "header.sgf", QByteArray("(;GM[1]PB[x];B[pd]"), "header.sgf"},
-        {kv::GameType::Go, "nodata.ugi", QByteArray("Title=t\r\nPlayerB=x\r\n"), "nodata.ugi"},
+        {kv::GameType::Shogi, "notes.txt", QByteArray("買い物: 牛乳\r\n"), "notes.txt"},
+        {kv::GameType::Shogi, "broken.ki2", QByteArray("▲７六歩 △３四歩 ▲５五金\r\n"), "3手目"},
+        {kv::GameType::Go, "notes.txt", QByteArray("(B[pd])\r\n"), "notes.txt"},
+        {kv::GameType::Go, "game.kif", QByteArray("手数--\r\n1 ７六歩(77)\r\n"), "game.kif"},
         {kv::GameType::Go, "binary.sgf", QByteArray("(;B[pd]\x00)", 9), "binary.sgf"},
     };
     for (const Case& c : cases) {
@@ -229,6 +237,39 @@ TEST_F(ImportGameTest, AFileWithoutAGameChangesNothing)
             << dialogs.shown.first().message.toStdString();
         EXPECT_EQ(dialogs.shown.first().style, kv::kStyleExclamation);
         EXPECT_EQ(view.log, (QStringList{"busy", "idle"}));
+    }
+}
+
+// A game file without moves fills the card with what it holds, then says that the
+// moves are missing: never a silent empty card.
+TEST_F(ImportGameTest, AFileWithoutMovesFillsTheCardAndSaysSo)
+{
+    struct Case {
+        kv::GameType game;
+        const char* fileName;
+        QByteArray contents;
+        const char* player;  // Txt_biko(1) as the file gives it
+    };
+    const Case cases[] = {
+        {kv::GameType::Go, "header.sgf", "(;GM[1]PB[x]C[no moves])", "x"},
+        {kv::GameType::Go, "nodata.ugi", "Title=t\r\nPlayerB=x\r\n", "x"},
+        {kv::GameType::Shogi, "header.kif", "先手：x\r\n後手：y\r\n", "x"},
+        {kv::GameType::Shogi, "header.ki2", "先手：x\r\nまで0手\r\n", "x"},
+        {kv::GameType::Shogi, "header.csa", "V2.2\r\nN+x\r\nN-y\r\nPI\r\n+\r\n%TORYO\r\n", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        OpenWithEditedCard(c.game);
+        dialogs.chosenFiles = {GameFile(QString::fromUtf8(c.fileName), c.contents)};
+        ASSERT_TRUE(kv::ImportGameFile(state, ui));
+        EXPECT_EQ(state.card.biko[1], QString::fromUtf8(c.player));
+        EXPECT_EQ(state.card.biko[kv::kMovesField], QString());
+        EXPECT_EQ(state.cardNumber, -1);
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(
+            dialogs.shown.first().message,
+            QStringLiteral("「%1」には棋譜の手順がありません").arg(QString::fromUtf8(c.fileName)));
+        EXPECT_EQ(dialogs.shown.first().style, kv::kStyleExclamation);
     }
 }
 
