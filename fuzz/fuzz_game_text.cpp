@@ -19,7 +19,7 @@
 
 namespace {
 
-const char* const kDeclarations[] = {"",      "UTF-8",  "Shift_JIS", "GB2312", "EUC-KR", "Big5",
+const char* const kDeclarations[] = {"",       "UTF-8",  "Shift_JIS",  "GB2312", "EUC-KR", "Big5",
                                      "UTF-16", "EUC-JP", "ISO-8859-1", "x-none", " sjis "};
 
 }  // namespace
@@ -27,8 +27,7 @@ const char* const kDeclarations[] = {"",      "UTF-8",  "Shift_JIS", "GB2312", "
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0) return 0;
-    const QString declared =
-        QString::fromLatin1(kDeclarations[data[0] % std::size(kDeclarations)]);
+    const QString declared = QString::fromLatin1(kDeclarations[data[0] % std::size(kDeclarations)]);
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
     const kv::GameText text = kv::DecodeGameText(bytes, declared);
     if (text.problem) {

@@ -47,9 +47,10 @@ QString CsaMoveEntry(QStringView statement)
     const QChar glyph = CsaPieceGlyph(statement.sliced(5, 2), side);
     if (glyph.isNull()) return QString();
     const int fromColumn = drop ? 0 : 10 - fromFile;
-    const QChar entry[kPieceEntryWidth] = {LetterOf(side),          glyph,
-                                           EntryDigit(10 - toFile), EntryDigit(toRank),
-                                           EntryDigit(fromColumn),  EntryDigit(drop ? 0 : fromRank)};
+    const QChar entry[kPieceEntryWidth] = {
+        LetterOf(side),          glyph,
+        EntryDigit(10 - toFile), EntryDigit(toRank),
+        EntryDigit(fromColumn),  EntryDigit(drop ? 0 : fromRank)};
     return QString(entry, kPieceEntryWidth);
 }
 

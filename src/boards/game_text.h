@@ -13,9 +13,9 @@ namespace kv {
 // What can keep an imported game file from giving a game. The reader returns the
 // problem; the caller tells the user, naming the file.
 enum class GameFileProblem {
-    Empty,    // no bytes, or nothing but a byte-order mark and white space
-    Binary,   // control bytes that no text file holds
-    NoMoves,  // text, but no move sequence the reader understands
+    Empty,      // no bytes, or nothing but a byte-order mark and white space
+    Binary,     // control bytes that no text file holds
+    NoMoves,    // text, but no move sequence the reader understands
     NotGoGame,  // text of no Go game file format
 };
 

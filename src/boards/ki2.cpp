@@ -118,9 +118,8 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
             case u'引': Narrow(sources, [&](const Cell& c) { return ahead(c) < 0; }); break;
             case u'寄': Narrow(sources, [&](const Cell& c) { return ahead(c) == 0; }); break;
             case u'直':
-                Narrow(sources, [&](const Cell& c) {
-                    return c.column == target.column && ahead(c) > 0;
-                });
+                Narrow(sources,
+                       [&](const Cell& c) { return c.column == target.column && ahead(c) > 0; });
                 break;
             default: break;
             }
@@ -132,15 +131,14 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
         if ((right || left) && !sources.isEmpty()) {
             const bool screenRight = right == (side == Side::Bottom);
             const auto column = [](const Cell& c) { return c.column; };
-            const int extreme = screenRight
-                                    ? column(*std::max_element(sources.begin(), sources.end(),
-                                                               [](const Cell& a, const Cell& b) {
-                                                                   return a.column < b.column;
-                                                               }))
-                                    : column(*std::min_element(sources.begin(), sources.end(),
-                                                               [](const Cell& a, const Cell& b) {
-                                                                   return a.column < b.column;
-                                                               }));
+            const int extreme =
+                screenRight ? column(*std::max_element(
+                                  sources.begin(), sources.end(),
+                                  [](const Cell& a, const Cell& b) { return a.column < b.column; }))
+                            : column(*std::min_element(sources.begin(), sources.end(),
+                                                       [](const Cell& a, const Cell& b) {
+                                                           return a.column < b.column;
+                                                       }));
             Narrow(sources, [&](const Cell& c) { return c.column == extreme; });
         }
         if (sources.size() == 1) {
@@ -168,18 +166,6 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
 
 namespace {
 
-constexpr QStringView kTopHands[] = {u"後手の持駒：", u"上手の持駒："};
-constexpr QStringView kBottomHands[] = {u"先手の持駒：", u"下手の持駒："};
-constexpr QStringView kSidesToMove[] = {u"先手番", u"後手番", u"上手番", u"下手番"};
-
-std::optional<QStringView> After(QStringView line, const QStringView (&prefixes)[2])
-{
-    for (QStringView p : prefixes) {
-        if (line.startsWith(p)) return line.sliced(p.size()).trimmed();
-    }
-    return std::nullopt;
-}
-
 QString NameWithoutDirectory(const QString& fileName)
 {
     return fileName.sliced(fileName.lastIndexOf(u'/') + 1);
@@ -197,8 +183,7 @@ void TakeInHand(ShogiHands& hands, Side side, const QString& position, const QSt
         if (piece >= 0 && hand[std::size_t(piece)] > 0) --hand[std::size_t(piece)];
         return;
     }
-    const std::optional<CellText> taken =
-        CellTextAt(position, CellNumber(move->target, 9), 9);
+    const std::optional<CellText> taken = CellTextAt(position, CellNumber(move->target, 9), 9);
     if (!taken || !SideOfLetter(taken->side)) return;
     const qsizetype piece = kShogiHandPieces.indexOf(UnpromotedOf(taken->glyph));
     if (piece >= 0) ++hand[std::size_t(piece)];
@@ -245,18 +230,7 @@ ImportedShogiGame ReadKi2(QByteArrayView bytes, const QString& fileName)
         }
         if (!IsSideMark(line[0])) {
             if (!game.moves.isEmpty()) continue;  // "まで77手で先手の勝ち" and the like
-            if (line.startsWith(u'|')) {
-                game.start.diagram.append(line.toString());
-            } else if (auto top = After(line, kTopHands)) {
-                game.start.topHand = top->toString();
-            } else if (auto bottom = After(line, kBottomHands)) {
-                game.start.bottomHand = bottom->toString();
-            } else if (std::find(std::begin(kSidesToMove), std::end(kSidesToMove), line) !=
-                       std::end(kSidesToMove)) {
-                game.start.sideToMove = line.toString();
-            } else {
-                ApplyKifHeader(line, game);
-            }
+            if (!TakeKifStartLine(line, game.start)) ApplyKifHeader(line, game);
             continue;
         }
         if (!position) {

@@ -41,7 +41,7 @@ TEST(GameText, EmptyAndBinaryBytesAreNoText)
         {"\xEF\xBB\xBF(;B[pd]\x1F)", "", nullptr, {}, GameFileProblem::Binary},
         // UTF-16 is looked at as characters: its NUL bytes are no binary.
         {QByteArray("\xFF\xFE(\0;\0\x01\0", 8), "", nullptr, {}, GameFileProblem::Binary},
-        {"(;B[pd])\r\n\x1A", "", "ASCII", QStringLiteral("(;B[pd])\r\n\x1A")},  // DOS end mark
+        {"(;B[pd])\r\n\x1A", "", "ASCII", QStringLiteral("(;B[pd])\r\n\x1A")},      // DOS end mark
         {"C[\x1B$B$\"\x1B(B]", "", "ASCII", QStringLiteral("C[\x1B$B$\"\x1B(B]")},  // ISO-2022
     };
     for (const Case& c : cases) Check(c);
@@ -52,7 +52,8 @@ TEST(GameText, EmptyAndBinaryBytesAreNoText)
 TEST(GameText, Utf8AgainstCp932ShortAndLong)
 {
     const QString longJapanese =
-        QStringLiteral("第七十九期名人戦七番勝負第四局、両者一分将棋の末に後手の勝ち。").repeated(40);
+        QStringLiteral("第七十九期名人戦七番勝負第四局、両者一分将棋の末に後手の勝ち。")
+            .repeated(40);
     const kv::Cp932Encoding longCp932 = kv::EncodeCp932(longJapanese);
     ASSERT_TRUE(longCp932.ok());
     const Case cases[] = {

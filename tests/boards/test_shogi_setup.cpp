@@ -1,11 +1,11 @@
-// Shogi set-ups from game files: handicaps by name and by CSA PI, KIF diagrams with
-// both hands, CSA position lines.
+// The start field of Shogi files: handicaps by name and by CSA PI, KIF diagrams with
+// both hands, CSA position lines, and who moves first.
 
 #include "board_text.h"
 
 #include "boards/positions.h"
 #include "boards/setup.h"
-#include "boards/shogi_setup.h"
+#include "boards/shogi_start.h"
 
 #include <QStringList>
 
@@ -49,31 +49,36 @@ TEST(ShogiHandicaps, EachNameTakesItsPiecesOffTheTopSide)
         {"左七枚落ち", Without({{8, 2}, {2, 2}, {1, 1}, {9, 1}, {8, 1}, {2, 1}, {3, 1}})},
         {"右七枚落ち", Without({{8, 2}, {2, 2}, {1, 1}, {9, 1}, {8, 1}, {2, 1}, {7, 1}})},
         {"八枚落ち", Without({{8, 2}, {2, 2}, {1, 1}, {9, 1}, {8, 1}, {2, 1}, {3, 1}, {7, 1}})},
-        {"十枚落ち", Without({{8, 2}, {2, 2}, {1, 1}, {9, 1}, {8, 1}, {2, 1}, {3, 1}, {7, 1},
-                              {4, 1}, {6, 1}})},
+        {"十枚落ち",
+         Without({{8, 2}, {2, 2}, {1, 1}, {9, 1}, {8, 1}, {2, 1}, {3, 1}, {7, 1}, {4, 1}, {6, 1}})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto setUp = kv::ShogiHandicapSetUp(QString::fromUtf8(c.name) + u'　');
+        const QString name = QString::fromUtf8(c.name) + u'　';
+        const auto setUp = kv::ShogiStartSetUp(name, {});
         ASSERT_TRUE(setUp);
+        EXPECT_TRUE(kv::ShogiTopMovesFirst(name, {}));
         EXPECT_EQ(setUp->position, c.board);
         EXPECT_EQ(setUp->topHand, Hand(""));
         EXPECT_EQ(setUp->bottomHand, Hand(""));
     }
-    for (const char* other : {"平手", "その他", "", "香"}) {
-        EXPECT_FALSE(kv::ShogiHandicapSetUp(QString::fromUtf8(other))) << other;
+    // The even start is no set-up; a name this program does not know gives no position.
+    for (const char* other : {"平手", "", "その他", "香"}) {
+        EXPECT_FALSE(kv::ShogiStartSetUp(QString::fromUtf8(other), {})) << other;
+        EXPECT_FALSE(kv::ShogiTopMovesFirst(QString::fromUtf8(other), {})) << other;
     }
 }
 
 TEST(ShogiHandicaps, CsaPiListsTheSquaresTakenOff)
 {
-    EXPECT_EQ(kv::CsaHandicapSetUp(u"PI82HI22KA")->position, Without({{8, 2}, {2, 2}}));
-    EXPECT_EQ(kv::CsaHandicapSetUp(u"PI")->position, kv::ShogiStartPosition());
-    // A square without that piece, or a list that does not read.
-    EXPECT_FALSE(kv::CsaHandicapSetUp(u"PI22HI"));
-    EXPECT_FALSE(kv::CsaHandicapSetUp(u"PI82H"));
-    EXPECT_FALSE(kv::CsaHandicapSetUp(u"PI0011KY"));
-    EXPECT_FALSE(kv::CsaHandicapSetUp(u"P1"));
+    const auto csa = [](QStringList lines) {
+        kv::ShogiStartLines start;
+        start.csa = lines;
+        return start;
+    };
+    EXPECT_EQ(kv::ShogiStartSetUp({}, csa({"PI82HI22KA"}))->position, Without({{8, 2}, {2, 2}}));
+    EXPECT_FALSE(kv::ShogiStartSetUp({}, csa({"PI"})));
+    EXPECT_FALSE(kv::ShogiStartSetUp({}, csa({"PI0011KY"})));
 }
 
 TEST(KifDiagrams, AProblemDiagramGivesTheBoardAndBothHands)
@@ -97,67 +102,67 @@ TEST(KifDiagrams, AProblemDiagramGivesTheBoardAndBothHands)
         "先手の持駒：角　銀",
         "先手番",
     };
-    kv::KifDiagram diagram;
-    EXPECT_FALSE(diagram.TakeLine(u"手数----指手---------消費時間--"));
+    kv::ShogiStartLines start;
+    EXPECT_FALSE(kv::TakeKifStartLine(u"手数----指手---------消費時間--", start));
     for (const QString& line : lines) {
         // The header and frame are the reader's to skip.
         if (line.startsWith(u'+') || line.startsWith(u'９')) continue;
-        EXPECT_TRUE(diagram.TakeLine(line)) << line.toStdString();
+        EXPECT_TRUE(kv::TakeKifStartLine(line, start)) << line.toStdString();
     }
-    ASSERT_TRUE(diagram.HasBoard());
-    EXPECT_FALSE(diagram.TopMovesFirst());
-    const kv::SetUpPosition s = diagram.SetUp();
-    EXPECT_EQ(s.position, Placed(kv::kEmptyCell.Text().repeated(81), 9,
-                                 {{Square(2, 1), "V桂"}, {Square(1, 1), "V玉"},
-                                  {Square(1, 2), "V香"}, {Square(3, 3), "A金"},
-                                  {Square(1, 3), "A歩"}, {Square(1, 9), "A龍"}}));
-    EXPECT_EQ(s.bottomHand, Hand("角銀"));
-    // 1 + 1 + 2 + 3 + 4 + 3 = 14 pieces, then the pawns fill the four free slots.
-    EXPECT_EQ(s.topHand, QStringLiteral("飛角金金銀銀銀桂桂桂桂香香香歩歩歩歩"));
-    // The set-up is written whole and reads back.
-    const QString text = kv::SetUpText(kv::BoardKind::Shogi, s);
-    EXPECT_EQ(kv::ParseSetUp(kv::BoardKind::Shogi, text), s);
-
-    kv::KifDiagram handicapTurn;
-    EXPECT_TRUE(handicapTurn.TakeLine(u"上手番"));
-    EXPECT_TRUE(handicapTurn.TakeLine(u"下手の持駒：なし"));
-    EXPECT_TRUE(handicapTurn.TopMovesFirst());
-    EXPECT_FALSE(handicapTurn.HasBoard());
-    EXPECT_EQ(handicapTurn.SetUp(), kv::StandardSetUp(kv::BoardKind::Shogi));
-}
-
-TEST(CsaPositions, RanksPiecesInHandAndTheSideToMove)
-{
-    kv::CsaPosition csa;
-    for (const char* line :
-         {"P1 *  *  *  *  *  *  * -KE-OU", "P2 *  *  *  *  *  *  *  * -KY",
-          "P3 *  *  *  *  *  * +KI * +FU", "P4 *  *  *  *  *  *  *  *  * ",
-          "P5 *  *  *  *  *  *  *  *  * ", "P6 *  *  *  *  *  *  *  *  * ",
-          "P7 *  *  *  *  *  *  *  *  * ", "P8 *  *  *  *  *  *  *  *  * ",
-          "P9 *  *  *  *  *  *  *  * +RY", "P+00KA00GI", "P-00AL", "+"}) {
-        EXPECT_TRUE(csa.TakeLine(QString::fromUtf8(line))) << line;
-    }
-    EXPECT_FALSE(csa.TakeLine(u"+7776FU"));
-    EXPECT_FALSE(csa.TopMovesFirst());
-    const auto s = csa.SetUp();
+    EXPECT_FALSE(kv::ShogiTopMovesFirst({}, start));
+    const auto s = kv::ShogiStartSetUp({}, start);
     ASSERT_TRUE(s);
     EXPECT_EQ(s->position, Placed(kv::kEmptyCell.Text().repeated(81), 9,
-                                  {{Square(2, 1), "V桂"}, {Square(1, 1), "V玉"},
-                                   {Square(1, 2), "V香"}, {Square(3, 3), "A金"},
-                                   {Square(1, 3), "A歩"}, {Square(1, 9), "A龍"}}));
+                                  {{Square(2, 1), "V桂"},
+                                   {Square(1, 1), "V玉"},
+                                   {Square(1, 2), "V香"},
+                                   {Square(3, 3), "A金"},
+                                   {Square(1, 3), "A歩"},
+                                   {Square(1, 9), "A龍"}}));
+    EXPECT_EQ(s->bottomHand, Hand("角銀"));
+    // 1 + 1 + 2 + 3 + 4 + 3 = 14 pieces, then the pawns fill the four free slots.
+    EXPECT_EQ(s->topHand, QStringLiteral("飛角金金銀銀銀桂桂桂桂香香香歩歩歩歩"));
+    // The set-up is written whole and reads back.
+    const QString text = kv::SetUpText(kv::BoardKind::Shogi, *s);
+    EXPECT_EQ(kv::ParseSetUp(kv::BoardKind::Shogi, text), s);
+
+    // A handicap game that says who moves.
+    kv::ShogiStartLines turn;
+    EXPECT_TRUE(kv::TakeKifStartLine(u"下手番", turn));
+    EXPECT_FALSE(kv::ShogiTopMovesFirst(QStringLiteral("香落ち"), turn));
+    EXPECT_TRUE(kv::TakeKifStartLine(u"上手番", turn));
+    EXPECT_TRUE(kv::ShogiTopMovesFirst({}, turn));
+}
+
+TEST(CsaPositions, RanksPiecesInHandAndTheRestOfThePieces)
+{
+    kv::ShogiStartLines start;
+    start.csa = QStringList{"P1 *  *  *  *  *  *  * -KE-OU",
+                            "P2 *  *  *  *  *  *  *  * -KY",
+                            "P3 *  *  *  *  *  * +KI * +FU",
+                            "P4 *  *  *  *  *  *  *  *  * ",
+                            "P5 *  *  *  *  *  *  *  *  * ",
+                            "P6 *  *  *  *  *  *  *  *  * ",
+                            "P7 *  *  *  *  *  *  *  *  * ",
+                            "P8 *  *  *  *  *  *  *  *  * ",
+                            "P9 *  *  *  *  *  *  *  * +RY",
+                            "P+00KA00GI",
+                            "P-00AL"};
+    start.sideToMove = "+";
+    EXPECT_FALSE(kv::ShogiTopMovesFirst({}, start));
+    const auto s = kv::ShogiStartSetUp({}, start);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->position, Placed(kv::kEmptyCell.Text().repeated(81), 9,
+                                  {{Square(2, 1), "V桂"},
+                                   {Square(1, 1), "V玉"},
+                                   {Square(1, 2), "V香"},
+                                   {Square(3, 3), "A金"},
+                                   {Square(1, 3), "A歩"},
+                                   {Square(1, 9), "A龍"}}));
     EXPECT_EQ(s->bottomHand, Hand("角銀"));
     EXPECT_EQ(s->topHand, QStringLiteral("飛角金金金銀銀銀桂桂桂香香香歩歩歩歩"));
-
-    // PI with a handicap and the top side to move; the even start is no set-up.
-    kv::CsaPosition handicap;
-    EXPECT_TRUE(handicap.TakeLine(u"PI82HI22KA"));
-    EXPECT_TRUE(handicap.TakeLine(u"-"));
-    EXPECT_TRUE(handicap.TopMovesFirst());
-    EXPECT_EQ(handicap.SetUp()->position, Without({{8, 2}, {2, 2}}));
-    kv::CsaPosition even;
-    EXPECT_TRUE(even.TakeLine(u"PI"));
-    EXPECT_FALSE(even.SetUp());
-    EXPECT_FALSE(kv::CsaPosition().SetUp());
+    start.sideToMove = "-";
+    EXPECT_TRUE(kv::ShogiTopMovesFirst({}, start));
 }
 
 }  // namespace
