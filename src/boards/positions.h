@@ -156,8 +156,10 @@ QString StartPosition(BoardKind kind);
 // --- Defaults for empty fields -------------------------------------------------------
 // What drawing the board writes into empty fields before it draws them.
 
-// An empty position becomes the start position (Go: 361 "_"); Shogi also turns an
-// empty hand into 18 "・". Fields that hold text, even malformed text, stay as they are.
+// An empty position becomes the start position: the set-up of the start field, or the
+// game's standard start (Go: 361 "_"); Shogi also turns an empty hand into the set-up's
+// hand (18 "・" for the standard start). Fields that hold text, even malformed text,
+// stay as they are.
 BoardFields FillEmptyFields(BoardKind kind, const BoardFields& fields);
 
 }  // namespace kv

@@ -38,6 +38,8 @@ CardControls ImportedCard(const ImportedGoGame& game, const QString& category)
     card.biko[kPlayer2Field] = game.player2;
     card.biko[kMovesField] = game.moves;
     card.biko[kStartField] = game.start;
+    // The board shows the set-up until a move is replayed.
+    if (!game.start.isEmpty()) FillEmptyBoardFields(card, GameType::Go);
     return card;
 }
 
@@ -52,6 +54,7 @@ CardControls ImportedCard(const ImportedShogiGame& game, const QString& category
     card.biko[kMovesField] = game.moves;
     if (const std::optional<SetUpPosition> start = ShogiStartSetUp(game.handicap, game.start)) {
         card.biko[kStartField] = SetUpText(BoardKind::Shogi, *start);
+        FillEmptyBoardFields(card, GameType::Shogi);
     }
     return card;
 }
