@@ -104,6 +104,11 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
     }
     if (at != text.size()) return std::nullopt;
 
+    // A piece from the hand goes only onto an empty square.
+    const auto emptyTarget = [&] {
+        const std::optional<CellText> standing = CellTextAt(position, CellNumber(target, 9), 9);
+        return standing && !SideOfLetter(standing->side).has_value();
+    };
     std::optional<Cell> source;
     if (!drop) {
         QList<Cell> sources = ShogiSourcesOf(position, side, glyph, target);
@@ -143,11 +148,12 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
         }
         if (sources.size() == 1) {
             source = sources.first();
-        } else if (!sources.isEmpty() || !words.isEmpty() || promotes || !inHand(glyph)) {
+        } else if (!sources.isEmpty() || !words.isEmpty() || promotes || !inHand(glyph) ||
+                   !emptyTarget()) {
             return std::nullopt;
         }
         // No piece can go there: the piece comes from the hand.
-    } else if (!inHand(glyph)) {
+    } else if (!inHand(glyph) || !emptyTarget()) {
         return std::nullopt;
     }
     if (promotes) {

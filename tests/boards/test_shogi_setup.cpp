@@ -3,6 +3,7 @@
 
 #include "board_text.h"
 
+#include "boards/ki2.h"
 #include "boards/positions.h"
 #include "boards/setup.h"
 #include "boards/shogi_start.h"
@@ -163,6 +164,25 @@ TEST(CsaPositions, RanksPiecesInHandAndTheRestOfThePieces)
     EXPECT_EQ(s->topHand, QStringLiteral("飛角金金金銀銀銀桂桂桂香香香歩歩歩歩"));
     start.sideToMove = "-";
     EXPECT_TRUE(kv::ShogiTopMovesFirst({}, start));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Ki2Drops, APieceFromTheHandGoesOnlyOntoAnEmptySquare)
+{
+    // The top side holds a pawn: "７六歩打" onto the bottom pawn is no move, and neither is
+    // "同歩" there, which no pawn on the board reaches.
+    for (const char* second : {"△７六歩打", "△同歩"}) {
+        const QByteArray text = QByteArray("後手の持駒：歩\n▲７六歩 ") + second + "\n";
+        const kv::ImportedShogiGame game = kv::ReadKi2(text, QStringLiteral("t.ki2"));
+        EXPECT_FALSE(game.ok()) << second;
+    }
+    const kv::ImportedShogiGame dropped =
+        kv::ReadKi2(QByteArray("後手の持駒：歩\n▲７六歩 △５五歩打\n"), QStringLiteral("t.ki2"));
+    ASSERT_TRUE(dropped.ok()) << dropped.problem.toStdString();
+    EXPECT_EQ(dropped.moves, QStringLiteral("A歩3637V歩5500"));
 }
 
 }  // namespace
