@@ -76,6 +76,7 @@ struct Recursive {
         if (e.name != "AB" && e.name != "AW" && e.name != "AE" && e.name != "PL" && e.name != "HA")
             return false;
         if (!path.isEmpty()) {
+            if (e.name == "PL" || e.name == "HA") return true;
             variations.append(path);
             stopped = true;
             return true;

@@ -54,6 +54,16 @@ QString CsaMoveEntry(QStringView statement)
     return QString(entry, kPieceEntryWidth);
 }
 
+bool IsCsaPositionLine(QStringView line)
+{
+    if (line.size() < 2 || line[0] != u'P') return false;
+    const QChar kind = line[1];
+    if (kind == u'I') return line.size() == 2 || Digit(line[2]) >= 0;
+    if (kind == u'+' || kind == u'-') return line.size() >= 6 && Digit(line[2]) >= 0;
+    return Digit(kind) >= 1 && line.size() >= 5 &&
+           (line[2] == u' ' || line[2] == u'+' || line[2] == u'-');
+}
+
 namespace {
 
 // "'encoding=UTF-8" on one of the first lines.
@@ -115,7 +125,7 @@ ImportedShogiGame ReadCsa(QByteArrayView bytes, const QString& fileName)
             }
             continue;
         }
-        if (line.startsWith(u'P')) {
+        if (IsCsaPositionLine(line)) {
             if (game.moves.isEmpty()) game.start.csa.append(line.toString());
             continue;
         }

@@ -31,6 +31,10 @@ QChar CsaPieceGlyph(QStringView code, Side side);
 // that is no move or names squares off the board or an unknown piece.
 QString CsaMoveEntry(QStringView statement);
 
+// A start position line: "PI" with the squares and pieces taken off, "P1" .. "P9" with
+// nine cells, "P+" or "P-" with squares and pieces.
+bool IsCsaPositionLine(QStringView line);
+
 // fileName: the file's name or path; the title starts as the name without its
 // directory. A text without moves gives the fields it has and noMoves.
 ImportedShogiGame ReadCsa(QByteArrayView bytes, const QString& fileName);

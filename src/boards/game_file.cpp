@@ -89,8 +89,8 @@ bool IsCsaMoveLine(QStringView line)
 bool LooksLikeCsa(QStringView head)
 {
     return AnyLine(head, [](QStringView line) {
-        return line.startsWith(u"V2") || line.startsWith(u"N+") || line.startsWith(u"N-") ||
-               line.startsWith(u"PI") || line.startsWith(u"P1") || IsCsaMoveLine(line);
+        return line.startsWith(u"V2.") || line.startsWith(u"N+") || line.startsWith(u"N-") ||
+               IsCsaPositionLine(line) || IsCsaMoveLine(line);
     });
 }
 

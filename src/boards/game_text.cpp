@@ -85,12 +85,42 @@ GameText Refused(GameFileProblem problem, QString encoding)
     return GameText{QString(), std::move(encoding), problem};
 }
 
-// The decoded text of a file, with the checks every text goes through.
+// The decoded text of a file whose bytes held no control byte: in every code page
+// below (ASCII-compatible, trail bytes from 0x40 up) its text holds none either.
 GameText Checked(QString text, QString encoding)
 {
-    if (HasBinaryCharacter(text)) return Refused(GameFileProblem::Binary, std::move(encoding));
     if (IsBlankText(text)) return Refused(GameFileProblem::Empty, std::move(encoding));
     return GameText{std::move(text), std::move(encoding), std::nullopt};
+}
+
+// UTF-16 text, looked at as characters.
+GameText CheckedUtf16(QString text, QString encoding)
+{
+    if (HasBinaryCharacter(text)) return Refused(GameFileProblem::Binary, std::move(encoding));
+    return Checked(std::move(text), std::move(encoding));
+}
+
+bool IsAscii(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        if (Word(p + i) & kHigh) return false;
+    }
+    for (; i < n; ++i) {
+        if (p[i] & 0x80) return false;
+    }
+    return true;
+}
+
+// The first few KiB, up to a character's start, are well-formed UTF-8.
+bool StartsAsUtf8(QByteArrayView bytes)
+{
+    constexpr qsizetype kHead = 4 * 1024;
+    qsizetype end = std::min(bytes.size(), kHead);
+    while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) ++end;
+    return IsWellFormedUtf8(bytes.first(end));
 }
 
 QString Utf8Lossy(QByteArrayView bytes)
@@ -116,15 +146,13 @@ GameText DecodeGameText(QByteArrayView bytes, QStringView declared)
         const bool little = bytes.startsWith(kUtf16LeMark);
         QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                                QStringConverter::Flag::Stateless);
-        return Checked(decoder.decode(bytes.sliced(2)),
-                       little ? QStringLiteral("UTF-16LE") : QStringLiteral("UTF-16BE"));
+        return CheckedUtf16(decoder.decode(bytes.sliced(2)),
+                            little ? QStringLiteral("UTF-16LE") : QStringLiteral("UTF-16BE"));
     }
     // Every code page below keeps the control bytes as they are.
     if (HasBinaryByte(bytes)) return Refused(GameFileProblem::Binary, QString());
 
-    bool ascii = true;
-    const bool utf8 = IsWellFormedUtf8(bytes, &ascii);
-    if (ascii) return Checked(QString::fromLatin1(bytes), QStringLiteral("ASCII"));
+    if (IsAscii(bytes)) return Checked(QString::fromLatin1(bytes), QStringLiteral("ASCII"));
 
     // 2. A declaration, when the bytes are valid in it.
     const QByteArray declaredPage = CodePageOfDeclaration(declared);
@@ -136,18 +164,18 @@ GameText DecodeGameText(QByteArrayView bytes, QStringView declared)
             return Checked(std::move(*text), name);
         }
     }
-    // 3. (a declared UTF-8 among them) Valid UTF-8 with a character beyond ASCII.
-    if (utf8) return Checked(Utf8Lossy(bytes), QStringLiteral("UTF-8"));
+    // 3. (a declared UTF-8 among them) Valid UTF-8 with a character beyond ASCII. Text
+    // of another code page fails within its first line, so its head is looked at first.
+    if (StartsAsUtf8(bytes)) {
+        QStringDecoder decoder(
+            QStringConverter::Utf8,
+            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        QString text = decoder.decode(bytes);
+        if (!decoder.hasError()) return Checked(std::move(text), QStringLiteral("UTF-8"));
+    }
     // 4. CP932.
     return Checked(DecodeCp932(QByteArray::fromRawData(bytes.data(), bytes.size())),
                    QStringLiteral("CP932"));
-}
-
-GameTextKind GameTextKindOf(const GameText& text)
-{
-    if (text.encoding == u"ASCII") return GameTextKind::Ascii;
-    if (text.encoding == u"UTF-8") return GameTextKind::Utf8;
-    return GameTextKind::Other;
 }
 
 }  // namespace kv

@@ -41,9 +41,4 @@ struct GameText {
 // declared: the code page the file declares, as written there; empty when none.
 GameText DecodeGameText(QByteArrayView bytes, QStringView declared = {});
 
-// The encoding DecodeGameText chooses, without decoding more than it must to decide.
-// Readers that scan bytes themselves use it (UTF-8 and ASCII can be scanned as bytes).
-enum class GameTextKind { Ascii, Utf8, Other };
-GameTextKind GameTextKindOf(const GameText& text);
-
 }  // namespace kv

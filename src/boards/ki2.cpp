@@ -36,8 +36,8 @@ int RankValue(QChar c)
 
 QChar Digit(int d) { return QChar(char16_t(u'0' + d)); }
 
-// Keeps the sources `keep` accepts, unless none would be left of a choice of several:
-// the words narrow the choice, and a word that fits none leaves the move unfound below.
+// Keeps the sources `keep` accepts: each word narrows the choice, and a word that fits
+// none leaves no source, so the move is not found.
 template <typename Keep>
 void Narrow(QList<Cell>& sources, Keep keep)
 {
@@ -104,11 +104,12 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
     }
     if (at != text.size()) return std::nullopt;
 
-    // A piece from the hand goes only onto an empty square.
-    const auto emptyTarget = [&] {
-        const std::optional<CellText> standing = CellTextAt(position, CellNumber(target, 9), 9);
-        return standing && !SideOfLetter(standing->side).has_value();
-    };
+    // No move lands on a piece of its own side, and no drop on any piece.
+    const std::optional<CellText> onTarget = CellTextAt(position, CellNumber(target, 9), 9);
+    if (!onTarget) return std::nullopt;
+    const std::optional<Side> targetSide = SideOfLetter(onTarget->side);
+    if (targetSide == side || (drop && targetSide)) return std::nullopt;
+
     std::optional<Cell> source;
     if (!drop) {
         QList<Cell> sources = ShogiSourcesOf(position, side, glyph, target);
@@ -135,25 +136,19 @@ std::optional<QString> Ki2MoveEntry(QStringView move, Side side, const QString& 
         const bool left = words.contains(u'左');
         if ((right || left) && !sources.isEmpty()) {
             const bool screenRight = right == (side == Side::Bottom);
-            const auto column = [](const Cell& c) { return c.column; };
-            const int extreme =
-                screenRight ? column(*std::max_element(
-                                  sources.begin(), sources.end(),
-                                  [](const Cell& a, const Cell& b) { return a.column < b.column; }))
-                            : column(*std::min_element(sources.begin(), sources.end(),
-                                                       [](const Cell& a, const Cell& b) {
-                                                           return a.column < b.column;
-                                                       }));
+            int extreme = sources.first().column;
+            for (const Cell& c : sources)
+                extreme = screenRight ? std::max(extreme, c.column) : std::min(extreme, c.column);
             Narrow(sources, [&](const Cell& c) { return c.column == extreme; });
         }
         if (sources.size() == 1) {
             source = sources.first();
-        } else if (!sources.isEmpty() || !words.isEmpty() || promotes || !inHand(glyph) ||
-                   !emptyTarget()) {
+        } else if (!sources.isEmpty() || !words.isEmpty() || promotes || targetSide ||
+                   !inHand(glyph)) {
             return std::nullopt;
         }
         // No piece can go there: the piece comes from the hand.
-    } else if (!inHand(glyph) || !emptyTarget()) {
+    } else if (!inHand(glyph)) {
         return std::nullopt;
     }
     if (promotes) {
@@ -236,7 +231,7 @@ ImportedShogiGame ReadKi2(QByteArrayView bytes, const QString& fileName)
         }
         if (!IsSideMark(line[0])) {
             if (!game.moves.isEmpty()) continue;  // "まで77手で先手の勝ち" and the like
-            if (!TakeKifStartLine(line, game.start)) ApplyKifHeader(line, game);
+            if (!CollectKifStartLine(line, game.start)) ApplyKifHeader(line, game);
             continue;
         }
         if (!position) {

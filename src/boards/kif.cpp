@@ -415,6 +415,39 @@ bool ApplyKifHeader(QStringView line, ImportedShogiGame& game)
 
 namespace {
 
+constexpr QStringView kTopHands[] = {u"後手の持駒：", u"上手の持駒："};
+constexpr QStringView kBottomHands[] = {u"先手の持駒：", u"下手の持駒："};
+constexpr QStringView kSidesToMove[] = {u"先手番", u"後手番", u"上手番", u"下手番"};
+
+std::optional<QStringView> After(QStringView line, const QStringView (&prefixes)[2])
+{
+    for (QStringView p : prefixes) {
+        if (line.startsWith(p)) return line.sliced(p.size()).trimmed();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool CollectKifStartLine(QStringView line, ShogiStartLines& start)
+{
+    if (line.startsWith(u'|')) {
+        start.diagram.append(line.toString());
+    } else if (auto top = After(line, kTopHands)) {
+        start.topHand = top->toString();
+    } else if (auto bottom = After(line, kBottomHands)) {
+        start.bottomHand = bottom->toString();
+    } else if (std::find(std::begin(kSidesToMove), std::end(kSidesToMove), line) !=
+               std::end(kSidesToMove)) {
+        start.sideToMove = line.toString();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
 // QStringView::trimmed, inline: it runs once per line.
 QStringView Trimmed(QStringView text)
 {
@@ -491,7 +524,7 @@ ImportedShogiGame ReadKif(QByteArrayView bytes, const QString& fileName)
         } else if (line.startsWith(kVariation)) {
             section = Section::Done;
             ++variations;
-        } else if (section != Section::Header || !TakeKifStartLine(line, game.start)) {
+        } else if (section != Section::Header || !CollectKifStartLine(line, game.start)) {
             ApplyKifHeader(line, game);
         }
     }

@@ -70,6 +70,12 @@ QString KifDeclaredEncoding(QByteArrayView bytes, QStringView fileName);
 // 開始日時： the date. Sets the field of a header line; false for any other line.
 bool ApplyKifHeader(QStringView line, ImportedShogiGame& game);
 
+// The lines of KIF and KI2 files that describe the start position, collected for it
+// as they stand: board diagram rows ("| ・v香 ... |一"), the hands (後手の持駒：,
+// 上手の持駒：, 先手の持駒：, 下手の持駒：) and the side to move (先手番 and the like).
+// False, and nothing collected, for any other line.
+bool CollectKifStartLine(QStringView line, ShogiStartLines& start);
+
 // The problem text of a game text that could not be read (empty or binary).
 QString KifTextProblem(GameFileProblem problem);
 
@@ -80,7 +86,7 @@ QString KifTextProblem(GameFileProblem problem);
 // moves, up to the first variation ("変化：") or the end of the file. Some writers leave
 // the "手数--" line out: then the moves start at the first line that reads as move 1.
 // A board diagram before the moves, with its hands and the side to move, is collected
-// into start (TakeKifStartLine); a handicap or "後手番" makes the top side move first.
+// into start (CollectKifStartLine); a handicap or "後手番" makes the top side move first.
 // Comments, times and other lines are skipped. Any bytes are
 // read without harm: a file without text, or holding control bytes as binary files do,
 // gives a problem. A text without moves gives the fields it has and noMoves.

@@ -88,6 +88,8 @@ public:
                 SetUp(name, value);
                 return true;
             }
+            // Later, PL and HA tell nothing of the start (writers put PL on any node).
+            if (name == "PL" || name == "HA") return true;
             // Stones put or taken off in the middle of the game: the main line ends
             // before them, and the reading says at which move.
             reading_.setUpAfter = int(path_.size() / 3);

@@ -117,7 +117,8 @@ struct SgfReading {
     QStringList leaves;       // move lists of the first leaf variations, in the order closed
     qsizetype leafCount = 0;  // leaf variations closed in the first game tree
     // The moves of the main line before stones were put or taken off (AB, AW, AE) in the
-    // middle of it, where the main line then ends; -1 when that did not happen.
+    // middle of it, where the main line then ends; -1 when that did not happen. PL and
+    // HA after the first move are not read.
     int setUpAfter = -1;
 };
 

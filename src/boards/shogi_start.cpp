@@ -270,31 +270,6 @@ bool ReadKifHand(const QString& text, std::array<int, 7>& hand)
 
 }  // namespace
 
-bool TakeKifStartLine(QStringView line, ShogiStartLines& start)
-{
-    if (line.startsWith(u'|')) {
-        start.diagram.append(line.toString());
-        return true;
-    }
-    for (const QStringView prefix : {QStringView(u"後手の持駒："), QStringView(u"上手の持駒：")}) {
-        if (line.startsWith(prefix)) {
-            start.topHand = line.sliced(prefix.size()).trimmed().toString();
-            return true;
-        }
-    }
-    for (const QStringView prefix : {QStringView(u"先手の持駒："), QStringView(u"下手の持駒：")}) {
-        if (line.startsWith(prefix)) {
-            start.bottomHand = line.sliced(prefix.size()).trimmed().toString();
-            return true;
-        }
-    }
-    if (line == u"先手番" || line == u"後手番" || line == u"上手番" || line == u"下手番") {
-        start.sideToMove = line.toString();
-        return true;
-    }
-    return false;
-}
-
 bool ShogiTopMovesFirst(const QString& handicap, const ShogiStartLines& start)
 {
     const QString& side = start.sideToMove;

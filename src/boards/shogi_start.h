@@ -22,12 +22,6 @@ namespace kv {
 // as a position, or name a handicap this program does not know.
 std::optional<QString> ShogiStartBoard(const QString& handicap, const ShogiStartLines& start);
 
-// A line of a KIF or KI2 file's start position, taken into start: a diagram row "|...",
-// a hand line ("後手の持駒：" or "上手の持駒：" the top side's, "先手の持駒：" or
-// "下手の持駒：" the bottom side's) or who moves ("先手番", "後手番", "上手番", "下手番").
-// False, and nothing taken, for any other line.
-bool TakeKifStartLine(QStringView line, ShogiStartLines& start);
-
 // Whether the top side (後手, 上手) makes the first move: as "後手番", "上手番" or CSA "-"
 // say, "先手番", "下手番" and "+" give the bottom side; without them a handicap start
 // (a 手合割 name other than 平手) gives the top side, anything else the bottom side.

@@ -59,14 +59,15 @@ private:
     QStringList messages_;
 };
 
-// "game.sgf: SGF, UTF-8, 211手, 読み飛ばし: 変化 3" and then what went wrong, if anything.
+// "game.sgf: SGF, UTF-8, 211手, 読み飛ばし: 変化 3" and then what went wrong, if anything;
+// a file that gave no card is named with the reason alone.
 QString ReportLine(const QString& file, const GameFileCard& imported, const QStringList& messages)
 {
     QStringList parts;
-    if (!imported.reading.format.isEmpty()) {
+    if (imported.ok() && !imported.reading.format.isEmpty()) {
         parts.append(imported.reading.format);
         if (!imported.reading.encoding.isEmpty()) parts.append(imported.reading.encoding);
-        if (imported.ok()) parts.append(QStringLiteral("%1手").arg(imported.moveCount));
+        parts.append(QStringLiteral("%1手").arg(imported.moveCount));
         if (!imported.reading.skipped.isEmpty()) {
             parts.append(QStringLiteral("読み飛ばし: ") +
                          imported.reading.skipped.join(QStringLiteral(", ")));

@@ -3,14 +3,17 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "print/gui/painter_surface.h"
+#include "print/gui/printer_page.h"
 #include "print/gui/printer_surface.h"
 #include "print/print_card.h"
 #include "print/print_settings.h"
+#include "print/settings_check.h"
+#include "print/sheet_layout.h"
 #include "records/card.h"
 #include "records/card_board.h"
+#include "records/card_file.h"
+#include "records/card_list.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPrinter>
 
 #include <optional>
@@ -22,14 +25,21 @@ namespace {
 enum class PageForm { A4, Refill };
 
 struct PrintArguments {
-    std::optional<int> card;
+    QList<int> cards;
+    std::optional<QString> filter;  // --filter WORD: the cards the list shows
+    std::optional<QString> search;  // --search TEXT: the cards the search finds
     int type = 0;
     int side = 0;
     std::optional<int> size;  // --size P; the stored YOUSI when absent
     QString pdf;
     PageForm page = PageForm::A4;
+    bool pageGiven = false;
+    bool impose = false;
     QString error;  // usage error
 };
+
+// More cards than this get a progress line a card.
+constexpr int kQuietRun = 3;
 
 bool TakeNumber(const QStringList& a, qsizetype& i, int& out)
 {
@@ -65,35 +75,39 @@ PrintArguments ParsePrintArguments(const QStringList& a)
                 r.pdf = a.at(++i);
         } else if (arg == u"--page") {
             const QString form = i + 1 < a.size() ? a.at(++i) : QString();
+            r.pageGiven = true;
             if (form == u"a4")
                 r.page = PageForm::A4;
             else if (form == u"refill")
                 r.page = PageForm::Refill;
             else
                 r.error = QStringLiteral("--page takes a4 or refill");
-        } else if (r.card || !ParseCardNumber(arg, number)) {
+        } else if (arg == u"--filter" || arg == u"--search") {
+            if (i + 1 >= a.size()) {
+                r.error = QStringLiteral("%1 needs a word").arg(arg);
+            } else if (r.filter || r.search) {
+                r.error = QStringLiteral("give --filter or --search once");
+            } else if (arg == u"--filter") {
+                r.filter = a.at(++i).trimmed();
+            } else {
+                r.search = a.at(++i);
+            }
+        } else if (arg == u"--impose") {
+            r.impose = true;
+        } else if (!ParseCardNumber(arg, number)) {
             r.error = QStringLiteral("unexpected argument '%1'").arg(arg);
         } else {
-            r.card = number;
+            r.cards << number;
         }
     }
-    if (r.error.isEmpty() && !r.card) r.error = QStringLiteral("no card number given");
+    if (r.error.isEmpty() && r.cards.isEmpty() && !r.filter && !r.search)
+        r.error = QStringLiteral("no card number given");
+    if (r.error.isEmpty() && !r.cards.isEmpty() && (r.filter || r.search))
+        r.error = QStringLiteral("card numbers and --filter/--search do not go together");
+    if (r.error.isEmpty() && r.impose && r.pageGiven && r.page != PageForm::A4)
+        r.error = QStringLiteral("--impose puts refills on A4 sheets: no --page refill");
     if (r.error.isEmpty() && r.pdf.isEmpty()) r.error = QStringLiteral("--pdf OUT is required");
     return r;
-}
-
-// A4 from its top-left corner, or the refill's paper outline: the card width with
-// the binding margin, by the paper height.
-QPageLayout PageLayoutFor(PageForm form, const PrintSettings& settings)
-{
-    const QMarginsF none(0, 0, 0, 0);
-    if (form == PageForm::A4)
-        return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, none,
-                           QPageLayout::Millimeter);
-    const QSizeF outline(settings.cardWidth + settings.bindingMargin,
-                         settings.usableHeight + settings.unprintableFrame);
-    return QPageLayout(QPageSize(outline, QPageSize::Millimeter), QPageLayout::Portrait, none,
-                       QPageLayout::Millimeter);
 }
 
 QString ConsoleText(QString message)
@@ -103,6 +117,38 @@ QString ConsoleText(QString message)
     return message;
 }
 
+// The card numbers of --filter (as `list --filter` shows them) or of --search (as
+// `search` finds them); nothing, with the reason on standard error, when the filter
+// word is no entry of the list or the file cannot be read.
+std::optional<QList<int>> SelectedCards(CardSession& s, const PrintArguments& args)
+{
+    QList<int> numbers;
+    if (args.filter) {
+        int index = -1;
+        for (qsizetype i = 0; i < s.state.filterEntries.size() && index < 0; ++i)
+            if (s.state.filterEntries.at(i).trimmed() == *args.filter) index = int(i);
+        if (index < 0) {
+            PrintError(QStringLiteral("分類「") + *args.filter +
+                       QStringLiteral("」は一覧にありません"));
+            return std::nullopt;
+        }
+        s.state.filterIndex = index;
+        if (!FillCardList(s.state, s.ui)) return std::nullopt;
+        for (const CardListEntry& e : s.state.listEntries) numbers << e.cardNumber;
+        return numbers;
+    }
+    const QString upper = args.search->toUpper();
+    const QString error = ReadCardLines(s.state.dataFilePath, [&](const CardFileLine& line) {
+        if (LineMatchesSearch(line.text, upper)) numbers << line.number;
+        return true;
+    });
+    if (!error.isEmpty()) {
+        PrintError(error);
+        return std::nullopt;
+    }
+    return numbers;
+}
+
 }  // namespace
 
 int PrintCommand(const CliOptions& o, const QString& argv0)
@@ -110,8 +156,9 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
     const PrintArguments args = ParsePrintArguments(o.arguments);
     if (!args.error.isEmpty()) {
         PrintError(QStringLiteral("kvcard: print: %1").arg(args.error));
-        PrintError(QStringLiteral(
-            "usage: print N [--type T] [--side S] [--size P] --pdf OUT [--page a4|refill]"));
+        PrintError(
+            QStringLiteral("usage: print N... | --filter WORD | --search TEXT [--type T] "
+                           "[--side S] [--size P] --pdf OUT [--page a4|refill] [--impose]"));
         return kExitUsage;
     }
     const QStringList types = PrintTypeEntries(o.game);
@@ -126,15 +173,45 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
 
     CardSession s;
     if (!OpenCardSession(o, argv0, false, s)) return kExitProblem;
-    const std::optional<CardFileLine> line = CardLineOf(s, *args.card);
-    if (!line) return kExitProblem;
-    // The card as its record window shows it, with the board drawn.
-    LoadCardLine(s.state, *line);
-    ShowFinalPosition(s.state);
-    FillEmptyBoardFields(s.state.card, s.state.game);
+    QList<int> numbers = args.cards;
+    if (numbers.isEmpty()) {
+        const std::optional<QList<int>> selected = SelectedCards(s, args);
+        if (!selected) return kExitProblem;
+        if (selected->isEmpty()) {
+            PrintError(QStringLiteral("印刷するカードがありません"));
+            return kExitProblem;
+        }
+        numbers = *selected;
+    }
+    // Each card as its record window shows it, with the board drawn.
+    QList<CardControls> cards;
+    for (const int number : numbers) {
+        const std::optional<CardFileLine> line = CardLineOf(s, number);
+        if (!line) return kExitProblem;
+        LoadCardLine(s.state, *line);
+        ShowFinalPosition(s.state);
+        FillEmptyBoardFields(s.state.card, s.state.game);
+        cards << s.state.card;
+    }
 
     PrintSettings& settings = s.session.print;
     if (args.size) ReadPrintSettings(*s.session.env.settings, *args.size, settings);
+    // Before the page is set up from them.
+    if (const QString problem = CheckPrintSettings(settings); !problem.isEmpty()) {
+        PrintError(ConsoleText(problem));
+        return kExitProblem;
+    }
+
+    // Drawn from the corner of an A4 page, a larger card would run off it.
+    const bool refill = args.page == PageForm::Refill;
+    if (!refill && !args.impose &&
+        (TextAreaOfSide(settings, args.side).x2 > kA4SheetMm.width() ||
+         settings.usableHeight + settings.unprintableFrame > kA4SheetMm.height())) {
+        PrintError(QStringLiteral("この用紙サイズ（%1）のカードはＡ４の用紙に入りません。"
+                                  "--page refill で用紙の大きさに印刷できます")
+                       .arg(PaperSizeAt(settings.paperSize)->section));
+        return kExitProblem;
+    }
 
     InstallJapaneseFontSubstitutes();
     QPrinter printer(QPrinter::HighResolution);
@@ -145,20 +222,32 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
         return kExitProblem;
     }
     printer.setOutputFileName(pdf.PrintPath());
-    printer.setPageLayout(PageLayoutFor(args.page, settings));
+    printer.setPageLayout(refill ? RefillPageLayout(settings) : A4PageLayout());
+    pdf.SetExactPageSize(refill ? PaperOutline(settings) : kA4SheetMm);
 
+    PrintRunOptions run;
+    run.imposeOnA4 = args.impose;
+    if (cards.size() > kQuietRun) {
+        run.progress = [&](int done, int total) {
+            PrintError(QStringLiteral("kvcard: print: %1/%2 cards").arg(done).arg(total));
+        };
+    }
     ColourTable colours;
     PrintOutcome outcome;
     QString error;
     {
         PrinterSurface surface(colours, printer);
         surface.SetJobMode(s.session.env.printJobMode);
-        outcome = PrintCard(surface, settings, s.state.game, s.state.card, args.type, args.side);
+        if (refill) surface.SetPageOrigin(PrintableOrigin(settings));
+        outcome = PrintCards(surface, settings, s.state.game, cards, args.type, args.side, run);
         surface.Finish();
         error = surface.ErrorMessage();
     }
     if (!outcome.message.isEmpty()) {
-        PrintError(ConsoleText(outcome.message));
+        QString text = ConsoleText(outcome.message);
+        if (outcome.failedCard >= 0 && numbers.size() > 1)
+            text = QStringLiteral("カード %1: ").arg(numbers.at(outcome.failedCard)) + text;
+        PrintError(text);
         return kExitProblem;
     }
     if (!error.isEmpty()) {

@@ -28,6 +28,9 @@ struct FileDialogRequest {
     QString filter;  // the program's form: "caption|pattern|caption|pattern||"
     int filterIndex = 1;
     QString defaultExtension;
+    // A settings key that keeps the folder of this dialog's last use; the dialog
+    // starts there while it exists, else in initialDirectory. Empty: not kept.
+    QString lastFolderKey;
 };
 
 class UserDialogs {

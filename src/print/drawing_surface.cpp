@@ -151,8 +151,8 @@ void DrawingSurface::Text(OpKind kind, const QString& text)
     const QSizeF size = MeasureText(text, font_);
     SurfaceOp op;
     op.kind = kind;
-    op.from = QPointF(x_, y_);
-    op.to = QPointF(x_ + size.width(), y_ + size.height());
+    op.from = origin_ + QPointF(x_, y_);
+    op.to = origin_ + QPointF(x_ + size.width(), y_ + size.height());
     op.rgb = foreRgb_;
     op.text = text;
     op.font = font_;
@@ -172,8 +172,8 @@ SurfaceOp DrawingSurface::ShapeOp(OpKind kind, int style, double x1, double y1, 
 {
     SurfaceOp op;
     op.kind = kind;
-    op.from = QPointF(x1, y1);
-    op.to = QPointF(x2, y2);
+    op.from = origin_ + QPointF(x1, y1);
+    op.to = origin_ + QPointF(x2, y2);
     op.style = style;
     op.colour = colourNumber;
     op.rgb = colours_.ColourOf(colourNumber);
@@ -260,9 +260,8 @@ void DrawingSurface::EndJob()
     sheetInUse_ = false;
 }
 
-void DrawingSurface::StartPage()
+void DrawingSurface::StartSheet()
 {
-    Render(PageOp(OpKind::StartPage));
     pageUsed_ = false;
     if (target_ == OutputTarget::Preview) {
         Render(PageOp(OpKind::ClearPage));
@@ -272,9 +271,8 @@ void DrawingSurface::StartPage()
     }
 }
 
-void DrawingSurface::EndPage()
+void DrawingSurface::EndSheet()
 {
-    Render(PageOp(OpKind::EndPage));
     if (target_ == OutputTarget::Preview) {
         if (pageUsed_) Render(PageOp(OpKind::ShowPage));
     } else if (jobMode_ == 1) {
@@ -282,10 +280,66 @@ void DrawingSurface::EndPage()
     }
 }
 
+void DrawingSurface::StartPage()
+{
+    Render(PageOp(OpKind::StartPage));
+    if (slots_.origins.isEmpty()) {
+        StartSheet();
+        return;
+    }
+    if (slot_ < 0) {
+        StartSheet();
+        slot_ = 0;
+    } else {
+        ++slot_;
+    }
+    origin_ = QPointF();
+    if (slots_.decorate) slots_.decorate(*this, slot_);
+    origin_ = slots_.origins.at(slot_);
+}
+
+void DrawingSurface::EndPage()
+{
+    Render(PageOp(OpKind::EndPage));
+    if (slots_.origins.isEmpty()) {
+        EndSheet();
+        return;
+    }
+    if (slot_ + 1 < slots_.origins.size()) return;
+    EndSheet();
+    slot_ = -1;
+    origin_ = pageOrigin_;
+}
+
 void DrawingSurface::EndRun()
 {
     Render(PageOp(OpKind::EndRun));
+    if (slot_ >= 0) {
+        EndSheet();
+        slot_ = -1;
+        origin_ = pageOrigin_;
+    }
     if (target_ == OutputTarget::Printer && jobMode_ == 0) EndJob();
+}
+
+void DrawingSurface::SetSheetSlots(SheetSlots slots)
+{
+    ClearSheetSlots();
+    slots_ = std::move(slots);
+}
+
+void DrawingSurface::ClearSheetSlots()
+{
+    if (slot_ >= 0) EndSheet();
+    slot_ = -1;
+    origin_ = pageOrigin_;
+    slots_ = SheetSlots();
+}
+
+void DrawingSurface::SetPageOrigin(QPointF mm)
+{
+    pageOrigin_ = mm;
+    if (slot_ < 0) origin_ = mm;
 }
 
 QList<SurfaceOp> RecordingSurface::Ops(OpKind kind) const

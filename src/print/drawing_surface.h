@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace kv {
 
@@ -180,6 +181,28 @@ public:
     // After the last page of a print command: a printer in job mode 0 ends its job.
     void EndRun();
 
+    // Several pages on one sheet (refills imposed on a larger paper). With slots set,
+    // every StartPage opens the next slot of the sheet in hand and only the first slot
+    // starts a sheet; EndPage ends the sheet after its last slot, and EndRun ends a
+    // sheet left partly filled. While a slot is open, the page coordinates the layouts
+    // draw in start at that slot's origin; the current position stays in page
+    // coordinates.
+    struct SheetSlots {
+        QList<QPointF> origins;  // where each slot's page starts, millimetres on the device
+        // Drawn in device coordinates when a slot opens (cut lines, hole marks).
+        std::function<void(DrawingSurface& surface, int slot)> decorate;
+    };
+    void SetSheetSlots(SheetSlots slots);
+    // Back to one page a sheet; a sheet left open is ended first.
+    void ClearSheetSlots();
+    // The slot open on the current sheet, -1 when none is.
+    int SlotIndex() const { return slot_; }
+    // Where the page coordinates start on the device when no slot is open (a refill
+    // page drawn from inside its unprintable frame); (0, 0) unless set.
+    void SetPageOrigin(QPointF mm);
+    // Added to every coordinate drawn: the open slot's origin, else the page origin.
+    QPointF Origin() const { return origin_; }
+
 protected:
     DrawingSurface(ColourTable& colours, OutputTarget target) : colours_(colours), target_(target)
     {
@@ -197,6 +220,8 @@ private:
                       qint64 colourNumber);
     void Drawn();
     void EndJob();
+    void StartSheet();
+    void EndSheet();
 
     ColourTable& colours_;
     OutputTarget target_;
@@ -213,6 +238,11 @@ private:
     qint64 fillRgb_ = 0;
     qint64 foreRgb_ = 0;
     SurfaceFont font_{QString(), 10, false};
+
+    SheetSlots slots_;
+    int slot_ = -1;  // open slot of the sheet in hand; -1: no sheet open
+    QPointF pageOrigin_;
+    QPointF origin_;
 };
 
 // A drawing surface for tests: it logs every operation with its arguments and the

@@ -5,6 +5,7 @@
 #include "print/page_layout.h"
 #include "records/card_board.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kv {
@@ -42,7 +43,10 @@ void ListingFlow::PrintLine(const QString& line)
     if (full_) MoveOn();
     surface_.SetCurrentX(columnX_);
     surface_.PrintLine(line);
-    full_ = settings_.footerLine < surface_.GetCurrentY() + kFooterClearance;
+    // Large fonts have lines taller than the clearance: a column also ends where the
+    // next line would run over the footer line.
+    const double y = surface_.GetCurrentY();
+    full_ = settings_.footerLine < y + std::max(kFooterClearance, surface_.LineHeight());
 }
 
 void ListingFlow::MoveOn()
@@ -81,16 +85,17 @@ std::optional<QChar> NameOfDigit(const QString& names, QChar digit)
     return names.at(d - 1);
 }
 
-QString PieceText(BoardKind kind, QChar glyph)
+QString PieceText(BoardKind kind, QChar glyph, bool promotedBefore)
 {
-    if (kind == BoardKind::Shogi && IsPromotedGlyph(glyph))
+    if (kind == BoardKind::Shogi && IsPromotedGlyph(glyph) && !promotedBefore)
         return QString(UnpromotedOf(glyph)) + u'成';
     return QString(glyph);
 }
 
 }  // namespace
 
-std::optional<QString> MoveListingLine(BoardKind kind, int number, QStringView entry)
+std::optional<QString> MoveListingLine(BoardKind kind, int number, QStringView entry,
+                                       bool promotedBefore, int numberWidth)
 {
     if (entry.size() < 4) return std::nullopt;
     const bool shogi = kind == BoardKind::Shogi;
@@ -99,8 +104,29 @@ std::optional<QString> MoveListingLine(BoardKind kind, int number, QStringView e
     const std::optional<QChar> row = NameOfDigit(shogi ? kShogiRows : kChessRows, entry[3]);
     if (!column || !row) return std::nullopt;
     const QString mark = entry[0] == kBottomLetter ? QStringLiteral("▲ ") : QStringLiteral("▽ ");
-    return (QStringLiteral("    ") + QString::number(number)).right(3) + u' ' + mark + *column +
-           *row + u' ' + PieceText(kind, entry[1]);
+    return QString::number(number).rightJustified(numberWidth, u' ') + u' ' + mark + *column +
+           *row + u' ' + PieceText(kind, entry[1], promotedBefore);
+}
+
+int MoveNumberWidth(int count) { return std::max(3, int(QString::number(count).size())); }
+
+QList<bool> PromotedBeforeMoves(const QString& moves)
+{
+    constexpr int kSize = 9;
+    QString board = ShogiStartPosition();
+    const int count = EntryCount(moves, kPieceEntryWidth);
+    QList<bool> promoted(count, false);
+    for (int i = 1; i <= count; ++i) {
+        const std::optional<PieceMove> move = ParseShogiEntry(EntryAt(moves, kPieceEntryWidth, i));
+        if (!move || move->source == move->target) continue;
+        if (move->source) {
+            const int source = CellNumber(*move->source, kSize);
+            promoted[i - 1] = IsPromotedGlyph(CellTextAt(board, source, kSize)->glyph);
+            SetCellText(board, source, kSize, kEmptyCell);
+        }
+        SetCellText(board, CellNumber(move->target, kSize), kSize, move->piece);
+    }
+    return promoted;
 }
 
 QString PrintMoveListing(DrawingSurface& surface, const PrintSettings& settings, BoardKind kind,
@@ -117,13 +143,18 @@ QString PrintMoveListing(DrawingSurface& surface, const PrintSettings& settings,
     surface.SetCurrentX(x1);
     surface.SetFontSize(settings.dataFont.size);
     surface.SetForeColor(settings.dataColor);
-    surface.PrintText(card.biko[0].trimmed());
-    surface.SetCurrentX(x1 + w * 2 / 5);
-    surface.PrintLine(QStringLiteral("上手:") + card.biko[1].trimmed());
+    // The head's two columns are cut where the next one starts, and at x2.
+    const double playersX = x1 + w * 2 / 5;
+    const double firstWidth = playersX - x1 - HalfCharWidth(settings.dataFont.size);
+    surface.PrintText(CutToWidth(surface, card.biko[0].trimmed(), firstWidth));
+    surface.SetCurrentX(playersX);
+    surface.PrintLine(
+        CutToWidth(surface, QStringLiteral("上手:") + card.biko[1].trimmed(), x2 - playersX));
     surface.SetCurrentX(x1);
-    surface.PrintText(card.date);
-    surface.SetCurrentX(x1 + w * 2 / 5);
-    surface.PrintLine(QStringLiteral("下手:") + card.biko[2].trimmed());
+    surface.PrintText(CutToWidth(surface, card.date, firstWidth));
+    surface.SetCurrentX(playersX);
+    surface.PrintLine(
+        CutToWidth(surface, QStringLiteral("下手:") + card.biko[2].trimmed(), x2 - playersX));
     surface.PrintLine();
     surface.PrintLine();
 
@@ -131,9 +162,12 @@ QString PrintMoveListing(DrawingSurface& surface, const PrintSettings& settings,
     // even where an unreadable entry is left out.
     ListingFlow flow(surface, settings, title, x1, x2);
     const int count = EntryCount(moves, kPieceEntryWidth);
+    const int numberWidth = MoveNumberWidth(count);
+    const QList<bool> promoted =
+        kind == BoardKind::Shogi ? PromotedBeforeMoves(moves) : QList<bool>(count, false);
     for (int k = 1; k <= count; ++k) {
-        const std::optional<QString> line =
-            MoveListingLine(kind, k, EntryAt(moves, kPieceEntryWidth, k));
+        const std::optional<QString> line = MoveListingLine(
+            kind, k, EntryAt(moves, kPieceEntryWidth, k), promoted.value(k - 1), numberWidth);
         if (line) flow.PrintLine(*line);
     }
     DrawFooter(surface, settings, QString(), x1, x2);

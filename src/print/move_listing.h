@@ -7,6 +7,7 @@
 #include "print/print_settings.h"
 #include "records/card.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -30,8 +31,8 @@ public:
     ListingFlow(DrawingSurface& surface, const PrintSettings& settings, QString title, double x1,
                 double x2);
 
-    // Prints one line at the column's x. A line that ends less than 5 mm above the
-    // footer line closes the column; the next line goes to the right column or, after
+    // Prints one line at the column's x. A line that ends less than 5 mm (or less than
+    // a line of the font) above the footer line closes the column; the next line goes to the right column or, after
     // the right column, to a new page (footer, EndPage, StartPage, title). A page is
     // changed only when another line follows, so no page is left with a title alone.
     void PrintLine(const QString& line);
@@ -64,11 +65,23 @@ inline const QString kNoMovesMessage = QStringLiteral(
     "棋譜の手順データが無いので、印刷できません。\r\n*."
     "kifファイルをインポートすると印刷できます\r\n");
 
-// "  1 ▲ ３六 歩": the move number right-aligned in three characters (its last three
-// digits), the side's mark ("▲ " for "A", "▽ " for any other letter), the target cell
-// and the piece; a promoted Shogi piece prints as its unpromoted glyph and "成".
-// nullopt when the target digits are no cell of the board (the line is left out).
-std::optional<QString> MoveListingLine(BoardKind kind, int number, QStringView entry);
+// "  1 ▲ ３六 歩": the move number right-aligned in `numberWidth` characters (three, or
+// more for the numbers of a long listing), the side's mark ("▲ " for "A", "▽ " for any
+// other letter), the target cell and the piece. A Shogi piece that promotes on this
+// move prints as its unpromoted glyph and "成"; one that was promoted already
+// (promotedBefore) prints as its promoted glyph. nullopt when the target digits are no
+// cell of the board (the line is left out).
+std::optional<QString> MoveListingLine(BoardKind kind, int number, QStringView entry,
+                                       bool promotedBefore = false, int numberWidth = 3);
+
+// The digits the move numbers of a listing of `count` moves take: at least three.
+int MoveNumberWidth(int count);
+
+// For each Shogi entry of the move list (1 .. count), whether the piece it moves was
+// promoted before the move: the list replayed from the start position, an entry whose
+// source cell holds a promoted glyph moves a promoted piece. Unreadable entries are
+// skipped as the replay skips them.
+QList<bool> PromotedBeforeMoves(const QString& moves);
 
 // Prints the listing of the card's moves in x1..x2, each page closed with the empty
 // footer. A card without moves draws nothing and returns kNoMovesMessage; otherwise

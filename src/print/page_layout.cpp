@@ -72,11 +72,12 @@ void DrawTitle(DrawingSurface& surface, const PrintSettings& settings, const QSt
         // Placed as if printed at the configured size, but never left of x1: a title
         // wider than the area would otherwise start in the binding margin or, on the
         // back side, off the printable area.
-        surface.SetCurrentX(std::max(x1, x1 + (w - HalfCharWidth(s) * n) / 2));
-        surface.PrintText(title);
+        const double x = std::max(x1, x1 + (w - HalfCharWidth(s) * n) / 2);
+        surface.SetCurrentX(x);
+        surface.PrintText(CutToWidth(surface, title, x2 - x));
     } else {
         surface.SetCurrentX(x1);
-        surface.PrintText(u' ' + title);
+        surface.PrintText(CutToWidth(surface, u' ' + title, w));
     }
 }
 
@@ -91,7 +92,79 @@ void DrawFooter(DrawingSurface& surface, const PrintSettings& settings, const QS
     surface.SetFontName(settings.defaultFont.name);
     surface.SetFontSize(settings.defaultFont.size * 0.7);
     surface.SetForeColor(settings.headColor);
-    surface.PrintText(text);
+    surface.PrintText(CutToWidth(surface, text, x2 - x1));
+}
+
+namespace {
+
+const QString kEllipsis = QStringLiteral("…");
+
+}  // namespace
+
+QString CutToWidth(const DrawingSurface& surface, const QString& text, double width)
+{
+    if (surface.TextWidth(text) <= width) return text;
+    // Longest start that fits with the mark, by halving the range.
+    qsizetype fits = 0;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (surface.TextWidth(text.left(middle) + kEllipsis) <= width)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    // A surrogate pair is not split.
+    if (fits > 0 && text.at(fits - 1).isHighSurrogate()) --fits;
+    return text.left(fits) + kEllipsis;
+}
+
+namespace {
+
+// The longest start of the text that fits into the width, at least one character
+// (a surrogate pair is not split).
+qsizetype FittingLength(const DrawingSurface& surface, const QString& text, double width)
+{
+    if (surface.TextWidth(text) <= width) return text.size();
+    qsizetype fits = 1;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (surface.TextWidth(text.left(middle)) <= width)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    if (text.at(fits - 1).isHighSurrogate() && fits < text.size()) ++fits;
+    return fits;
+}
+
+}  // namespace
+
+void PrintBodyLines(DrawingSurface& surface, const QString& text, double x1, double x2,
+                    double bottom)
+{
+    const double width = x2 - x1;
+    QStringList pieces;
+    for (const QString& line : SplitLines(text)) {
+        QString rest = line;
+        do {
+            const qsizetype n = FittingLength(surface, rest, width);
+            pieces << rest.left(n);
+            rest = rest.mid(n);
+        } while (!rest.isEmpty());
+    }
+    const double lineHeight = surface.LineHeight();
+    for (qsizetype k = 0; k < pieces.size(); ++k) {
+        const double y = surface.GetCurrentY();
+        if (y + lineHeight > bottom) return;
+        const bool lastRoom = y + 2 * lineHeight > bottom;
+        const bool more = k + 1 < pieces.size();
+        surface.SetCurrentX(x1);
+        // The last line there is room for says that more followed.
+        surface.PrintLine(lastRoom && more ? CutToWidth(surface, pieces.at(k) + kEllipsis, width)
+                                           : pieces.at(k));
+    }
 }
 
 QStringList SplitLines(const QString& text)

@@ -1,8 +1,13 @@
 #include "print/print_card.h"
 
+#include "boards/moves.h"
 #include "platform/user_dialogs.h"
 #include "print/board_cards.h"
+#include "print/settings_check.h"
+#include "print/sheet_layout.h"
 #include "records/card_board.h"
+
+#include <algorithm>
 
 namespace kv {
 
@@ -51,12 +56,21 @@ void PrintBoardCard(DrawingSurface& surface, const PrintSettings& settings, Game
 
 TextArea TextAreaOfSide(const PrintSettings& settings, int sideIndex)
 {
-    if (sideIndex == 1) return {0.0, double(settings.cardWidth - settings.bindingMargin)};
-    return {double(settings.bindingMargin), double(settings.cardWidth)};
+    const double printable = PaperOutline(settings).width() - 2.0 * settings.unprintableFrame;
+    if (sideIndex == 1)
+        return {0.0, std::min(printable, double(settings.cardWidth - settings.bindingMargin))};
+    return {double(settings.bindingMargin), std::min(printable, double(settings.cardWidth))};
 }
 
 PrintOutcome PrintCard(DrawingSurface& surface, const PrintSettings& settings, GameType game,
                        const CardControls& card, int typeIndex, int sideIndex)
+{
+    return PrintCards(surface, settings, game, {card}, typeIndex, sideIndex);
+}
+
+PrintOutcome PrintCards(DrawingSurface& surface, const PrintSettings& settings, GameType game,
+                        const QList<CardControls>& cards, int typeIndex, int sideIndex,
+                        const PrintRunOptions& options)
 {
     PrintOutcome outcome;
     const QStringList types = PrintTypeEntries(game);
@@ -64,26 +78,50 @@ PrintOutcome PrintCard(DrawingSurface& surface, const PrintSettings& settings, G
         return outcome;
 
     surface.SetPrinterScale(0);
-    const Layout layout = LayoutOf(game, typeIndex, sideIndex);
-    if (layout == Layout::None) {
-        outcome.message = kNotPrintableYetMessage;
+    auto refuse = [&](const QString& message, int card = -1) {
+        outcome.message = message;
         outcome.style = kStyleExclamation;
+        outcome.failedCard = card;
         surface.EndRun();
         return outcome;
+    };
+    const Layout layout = LayoutOf(game, typeIndex, sideIndex);
+    if (layout == Layout::None) return refuse(kNotPrintableYetMessage);
+    if (const QString problem = CheckPrintSettings(settings); !problem.isEmpty())
+        return refuse(problem);
+    if (layout == Layout::MoveListing) {
+        for (qsizetype k = 0; k < cards.size(); ++k) {
+            if (TrimSpaces(cards.at(k).biko[kMovesField]).isEmpty()) {
+                // A plain message box, as the listing itself gives it.
+                outcome.message = kNoMovesMessage;
+                outcome.failedCard = int(k);
+                surface.EndRun();
+                return outcome;
+            }
+        }
+    }
+    if (options.imposeOnA4) {
+        std::optional<DrawingSurface::SheetSlots> slots =
+            A4SheetSlots(settings, sideIndex, options.deviceOrigin);
+        if (!slots) return refuse(kNotOnA4Message);
+        surface.SetSheetSlots(std::move(*slots));
     }
 
     const TextArea area = TextAreaOfSide(settings, sideIndex);
-    surface.StartPage();
-    if (layout == Layout::BoardCard) {
-        PrintBoardCard(surface, settings, game, card, area);
-        outcome.printed = true;
-    } else {
-        outcome.message =
+    for (qsizetype k = 0; k < cards.size(); ++k) {
+        const CardControls& card = cards.at(k);
+        surface.StartPage();
+        if (layout == Layout::BoardCard) {
+            PrintBoardCard(surface, settings, game, card, area);
+        } else {
             PrintMoveListing(surface, settings, BoardKindOf(game), card, area.x1, area.x2);
-        outcome.printed = outcome.message.isEmpty();
+        }
+        surface.EndPage();
+        if (options.progress) options.progress(int(k + 1), int(cards.size()));
     }
-    surface.EndPage();
+    outcome.printed = !cards.isEmpty();
     surface.EndRun();
+    surface.ClearSheetSlots();
     return outcome;
 }
 

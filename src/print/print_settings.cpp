@@ -277,6 +277,7 @@ bool WriteDefaultPrintSettings(SettingsFile& settings)
 void ReadPrintSettings(SettingsFile& settings, int paperIndex, PrintSettings& out)
 {
     out.paperSize = paperIndex;
+    out.mainSection = settings.MainSection();
 
     SectionReader main(settings, QString());
     out.unprintableFrame = main.Int16(QStringLiteral("YOHAKU"));

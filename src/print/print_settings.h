@@ -45,6 +45,10 @@ struct PrintSettings {
     FontSetting headFont;      // HEAD_FONTNAME, HEAD_FONTSIZE
     FontSetting dataFont;      // DATA_FONTNAME, DATA_FONTSIZE
     FontSetting defaultFont;   // DEFAULT_FONTNAME, DEFAULT_FONTSIZE
+
+    // The settings file's main section, where the general keys were read; messages
+    // about them name it.
+    QString mainSection;
 };
 
 // Units of the printed page: lengths in millimetres, font sizes in points.

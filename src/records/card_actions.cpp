@@ -4,7 +4,10 @@
 #include "platform/paths.h"
 #include "records/card.h"
 #include "records/card_board.h"
+#include "records/card_file_check.h"
 #include "records/card_list.h"
+
+#include <QFileInfo>
 
 namespace kv {
 
@@ -109,6 +112,19 @@ ActionResult AddCard(RecordWindowState& state, RecordUi& ui)
 {
     BusyScope busy(ui.view);
     if (!CheckRequiredFields(state.card, ui.dialogs)) return {};
+
+    // A data file that has gone is made anew only when the user says so.
+    if (!QFileInfo(state.dataFilePath).exists()) {
+        if (!ui.dialogs.Confirm(CreateMissingDataFileQuestion(state.dataFilePath),
+                                kStyleExclamationOkCancel)) {
+            return {};
+        }
+        const QString error = CreateDataFile(state.dataFilePath, state.game);
+        if (!error.isEmpty()) {
+            ui.dialogs.Inform(error, kStyleExclamation);
+            return {};
+        }
+    }
 
     const CardControls card = CardToWrite(state.card, ui);
     RewriteRequest request;

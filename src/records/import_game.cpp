@@ -176,6 +176,7 @@ FileDialogRequest ImportFileRequest(GameType game)
     request.open = true;
     request.filter = game == GameType::Go ? kGoImportFilter : kShogiImportFilter;
     request.filterIndex = 1;
+    request.lastFolderKey = kImportFolderKey;
     return request;
 }
 
@@ -184,7 +185,15 @@ bool ImportGameFile(RecordWindowState& state, RecordUi& ui)
     if (state.game == GameType::Chess) return false;
     const QString path = ui.dialogs.ChooseFile(ImportFileRequest(state.game));
     if (path.isEmpty()) return false;
+    return ImportGamePath(state, path, ui);
+}
 
+bool ImportGamePath(RecordWindowState& state, const QString& path, RecordUi& ui)
+{
+    if (state.game == GameType::Chess) {
+        ui.dialogs.Inform(kChessNoImportMessage, kStyleExclamation);
+        return false;
+    }
     BusyScope busy(ui.view);
     // Read before the clear: the card on the screen stays until there is a game for it.
     GameFileCard imported = ReadGameFileCard(state.game, path, QString());

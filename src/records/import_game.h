@@ -77,7 +77,7 @@ inline const QString kShogiImportFilter = QStringLiteral(
     "テキスト (*.kif;*.txt)|*.kif;*.txt|全て (*.*)|*.*||");
 
 // The open-file dialog of the game's import: its filter, choice 1, no initial directory
-// (the current one), no preset name or title.
+// (the current one), no preset name or title; it starts in the folder of its last use.
 FileDialogRequest ImportFileRequest(GameType game);
 
 // Asks for a file; Cancel changes nothing. A file that cannot be read, or that is no
@@ -87,5 +87,13 @@ FileDialogRequest ImportFileRequest(GameType game);
 // moves is reported naming it, and a UGF file's move list is shown in a plain message. Chess has no import: nothing happens. Busy from
 // the choice of the file to the end. Returns true when a game was imported.
 bool ImportGameFile(RecordWindowState& state, RecordUi& ui);
+
+// The import of a file already chosen (a file dropped on the window, or named on the
+// command line), as ImportGameFile does after its dialog. On the Chess window it tells
+// the user that Chess game files are not imported.
+bool ImportGamePath(RecordWindowState& state, const QString& path, RecordUi& ui);
+
+// The settings key of the folder the import dialog was last used in.
+inline const QString kImportFolderKey = QStringLiteral("LASTDIR_IMPORT");
 
 }  // namespace kv

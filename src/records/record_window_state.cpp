@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "records/card_file.h"
+#include "records/card_file_check.h"
 #include "records/card_list.h"
 
 namespace kv {
@@ -49,10 +50,23 @@ bool SwitchDataFile(RecordWindowState& state, AppEnvironment& env, RecordUi& ui)
     request.title = state.windowTitle;
     request.filter = kDataFileFilter;
     request.filterIndex = 1;
+    request.lastFolderKey = kDataFileFolderKey;
     const QString path = ui.dialogs.ChooseFile(request);
-    if (path.isEmpty() || FileExists(path).isEmpty()) return false;
+    if (path.isEmpty()) return false;
+    return SwitchDataFileTo(state, env, path, ui);
+}
+
+bool SwitchDataFileTo(RecordWindowState& state, AppEnvironment& env, const QString& path,
+                      RecordUi& ui)
+{
+    if (FileExists(path).isEmpty()) return false;
 
     BusyScope busy(ui.view);
+    const CardFileCheck check = CheckCardFile(path, state.game);
+    if (!check.ok) {
+        ui.dialogs.Inform(check.message, kStyleExclamation);
+        return false;
+    }
     if (!env.settings->WriteSetting(NamesOf(state.game).section, QStringLiteral("FILE"), path)) {
         ui.dialogs.Inform(env.settings->LastError(), kStyleExclamation);
         return false;

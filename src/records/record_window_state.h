@@ -187,13 +187,22 @@ bool OpenRecordStore(RecordWindowState& state, AppEnvironment& env, const QDate&
 
 inline const QString kDataFileFilter = QStringLiteral("ＣＳＶ (*.csv)|*.csv|全て (*.*)|*.*||");
 
-// Asks for an existing file (filter choice 1, the program directory, the window title
-// as the dialog title). Cancel or a path naming no file changes nothing. Otherwise the
-// path is written to key FILE at once, becomes state.dataFilePath, no card is loaded
-// any more (card number -1) and the list shows the new file; the fields keep what they
-// show. A file without any line counts as holding only the header; it is not written
-// until a card is added. When FILE cannot be written the user is told and nothing
-// changes. Returns true when the file was switched.
+// The settings key of the folder the data-file dialog was last used in.
+inline const QString kDataFileFolderKey = QStringLiteral("LASTDIR_FILE");
+
+// Asks for an existing file (filter choice 1, the folder of the last choice or the
+// program directory, the window title as the dialog title) and switches to it with
+// SwitchDataFileTo. Cancel changes nothing. Returns true when the file was switched.
 bool SwitchDataFile(RecordWindowState& state, AppEnvironment& env, RecordUi& ui);
+
+// A path naming no file changes nothing. A file that is not a card file of the game
+// (CheckCardFile) is refused with a message naming it, and nothing changes. Otherwise
+// the path is written to key FILE at once, becomes state.dataFilePath, no card is
+// loaded any more (card number -1) and the list shows the new file; the fields keep
+// what they show. A file without any line counts as holding only the header; it is
+// not written until a card is added. When FILE cannot be written the user is told and
+// nothing changes. Returns true when the file was switched.
+bool SwitchDataFileTo(RecordWindowState& state, AppEnvironment& env, const QString& path,
+                      RecordUi& ui);
 
 }  // namespace kv

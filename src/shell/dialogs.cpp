@@ -2,8 +2,12 @@
 
 #include "shell/search_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QList>
+#include <QTranslator>
 
 namespace kv {
 
@@ -39,12 +43,38 @@ QMessageBox::StandardButton QtUserDialogs::Show(const QString& title, const QStr
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(look.defaultButton);
     box.setEscapeButton(look.escapeButton);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    // Without a window manager nobody gives the keyboard back to the window the box
+    // was shown over.
+    if (parent != nullptr && parent->isVisible()) parent->window()->activateWindow();
+    return answer;
+}
+
+QString QtUserDialogs::StartFolder(const FileDialogRequest& request) const
+{
+    if (settings_ != nullptr && !request.lastFolderKey.isEmpty()) {
+        const QString last = settings_->ReadSetting(QString(), request.lastFolderKey).trimmed();
+        if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    }
+    if (!request.initialDirectory.isEmpty()) return request.initialDirectory;
+    return programDirectory_;
+}
+
+void QtUserDialogs::RememberFolder(const FileDialogRequest& request, const QString& chosen)
+{
+    if (settings_ == nullptr || request.lastFolderKey.isEmpty() || chosen.isEmpty()) return;
+    const QString folder = QFileInfo(chosen).absolutePath();
+    if (settings_->ReadSetting(QString(), request.lastFolderKey) == folder) return;
+    // Only a convenience: a settings file that cannot be written is reported by the
+    // writes that matter.
+    settings_->WriteSetting(QString(), request.lastFolderKey, folder);
 }
 
 QString QtUserDialogs::ChooseFile(const FileDialogRequest& request)
 {
-    QFileDialog dialog(parent_.data(), request.title, request.initialDirectory);
+    QFileDialog dialog(parent_.data(), request.title, StartFolder(request));
+    // The captions name their patterns already.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filters = NameFiltersOf(request.filter);
@@ -55,7 +85,24 @@ QString QtUserDialogs::ChooseFile(const FileDialogRequest& request)
     if (!request.defaultExtension.isEmpty()) dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.presetFileName.isEmpty()) dialog.selectFile(request.presetFileName);
     if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.selectedFiles().value(0);
+    const QString chosen = dialog.selectedFiles().value(0);
+    RememberFolder(request, chosen);
+    return chosen;
+}
+
+bool LoadQtJapaneseTranslations()
+{
+    static QTranslator* translator = nullptr;
+    if (translator != nullptr) return true;
+    auto* loaded = new QTranslator(QCoreApplication::instance());
+    if (!loaded->load(QStringLiteral("qtbase_ja"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete loaded;
+        return false;
+    }
+    QCoreApplication::installTranslator(loaded);
+    translator = loaded;
+    return true;
 }
 
 // Message-box styles.

@@ -3,6 +3,7 @@
 // real message boxes and file choosers, how a message-box style number looks, the
 // file-chooser filters and the About box.
 
+#include "platform/settings_file.h"
 #include "platform/startup.h"
 #include "platform/user_dialogs.h"
 #include "shell/shell_dialogs.h"
@@ -46,6 +47,15 @@ public:
     // The title of every box that does not bring its own: the program base name.
     void SetDefaultTitle(const QString& title) { title_ = title; }
 
+    // Where the file choosers start: the folder of a chooser's last use, kept in the
+    // main section of settings under its lastFolderKey, else its initial directory,
+    // else programDirectory. settings may be null (nothing is kept).
+    void SetFolderMemory(SettingsFile* settings, const QString& programDirectory)
+    {
+        settings_ = settings;
+        programDirectory_ = programDirectory;
+    }
+
     void Inform(const QString& message, int style) override;
     bool Confirm(const QString& message, int style) override;
     QString ChooseFile(const FileDialogRequest& request) override;
@@ -56,9 +66,18 @@ public:
 private:
     QMessageBox::StandardButton Show(const QString& title, const QString& message, int style);
 
+    QString StartFolder(const FileDialogRequest& request) const;
+    void RememberFolder(const FileDialogRequest& request, const QString& chosen);
+
     QPointer<QWidget> parent_;
     QString title_;
+    SettingsFile* settings_ = nullptr;
+    QString programDirectory_;
 };
+
+// Qt's own Japanese texts (the file dialogs' buttons and messages, the standard
+// buttons), whatever the locale. False when Qt's translations are not installed.
+bool LoadQtJapaneseTranslations();
 
 // The About box: program name, file name and version, and where the latest version is
 // published.

@@ -2,6 +2,8 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QStringList>
 
 int main(int argc, char** argv)
 {
@@ -9,5 +11,11 @@ int main(int argc, char** argv)
     const QString argv0 = argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString();
     kv::ReportFileSizeLimitAsError();
     QApplication app(argc, argv);
-    return kv::RunProgram(argv0);
+    // What Qt leaves of the arguments: the files to open, relative to the folder the
+    // program was started in.
+    QStringList files;
+    for (int i = 1; i < argc; ++i) {
+        files << QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath();
+    }
+    return kv::RunProgram(argv0, files);
 }

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "platform/paths.h"
+#include "records/given_files.h"
 #include "records/gui/record_window.h"
 #include "shell/dialogs.h"
 #include "shell/main_menu.h"
@@ -10,9 +11,12 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
 
 namespace kv {
 
@@ -21,6 +25,9 @@ namespace {
 // The document area's size at start.
 constexpr int kClientWidthTwips = 9495;
 constexpr int kClientHeightTwips = 5835;
+
+// The smallest document area, as a part of its initial size.
+constexpr double kMinimumClientScale = 0.85;
 
 constexpr std::array<GameType, 3> kGames = {GameType::Go, GameType::Shogi, GameType::Chess};
 
@@ -42,13 +49,23 @@ MainWindow::MainWindow(ShellDialogs* dialogs, QWidget* parent) : QMainWindow(par
     setCentralWidget(area_);
     menu_ = BuildMainMenu(*this);
     ConnectMenu();
+    connect(area_, &QMdiArea::subWindowActivated, this,
+            &MainWindow::KeepCurrentRecordWindowInFront);
 
     const TwipScale scale = TwipScaleOf(screen());
     resize(scale.ToPixelsX(kClientWidthTwips),
            scale.ToPixelsY(kClientHeightTwips) + menuBar()->sizeHint().height());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The document area outlives this part of the window while QWidget's destructor
+    // closes it: its children must no longer reach the main window's handlers.
+    disconnect(area_, nullptr, this, nullptr);
+    for (const QPointer<QMdiSubWindow>& sub : recordWindows_) {
+        if (sub) sub->removeEventFilter(this);
+    }
+}
 
 void MainWindow::ConnectMenu()
 {
@@ -80,11 +97,11 @@ StartUpResult MainWindow::Load(const StartUpRequest& request)
         dialogs_->Inform(result.error, kStyleOk);
         return result;
     }
-    if (ownDialogs_) ownDialogs_->SetDefaultTitle(env_.baseName);
+    if (ownDialogs_) {
+        ownDialogs_->SetDefaultTitle(env_.baseName);
+        ownDialogs_->SetFolderMemory(env_.settings.get(), env_.programDirectory);
+    }
     setWindowTitle(env_.baseName);
-    const TwipScale scale = TwipScaleOf(screen());
-    move(scale.ToPixelsX(env_.windowLeft), scale.ToPixelsY(env_.windowTop));
-    show();
 
     // A program named after a game stays with that game; any other name starts with
     // Shogi and offers all three.
@@ -97,8 +114,13 @@ StartUpResult MainWindow::Load(const StartUpRequest& request)
     } else {
         SelectGame(NamesOf(GameType::Shogi).key);
     }
-    // A maximised record window puts its buttons into the menu bar, which may grow.
+    // The size is settled before the window is shown: a window manager places a new
+    // window's frame at the position asked for, and a resize before it has done so
+    // would move the frame by its own height.
     FitClientArea();
+    setMinimumSize(MinimumFrameSize());
+    PlaceFrame(QPoint(env_.windowLeft, env_.windowTop));
+    show();
 
     if (result.status != kStartNormal) {
         QCoreApplication::processEvents();
@@ -110,6 +132,26 @@ StartUpResult MainWindow::Load(const StartUpRequest& request)
         if (QMdiSubWindow* sub = RecordWindow(*game)) Activate(sub);
     }
     return result;
+}
+
+QSize MainWindow::MinimumFrameSize() const
+{
+    // Below this the record windows' fonts shrink past reading.
+    const TwipScale scale = TwipScaleOf(screen());
+    const QSize client(scale.ToPixelsX(kClientWidthTwips), scale.ToPixelsY(kClientHeightTwips));
+    const QSize minimumClient = (QSizeF(client) * kMinimumClientScale).toSize();
+    return minimumClient + (size() - area_->size());
+}
+
+void MainWindow::PlaceFrame(QPoint twips)
+{
+    const TwipScale scale = TwipScaleOf(screen());
+    const QPoint wanted(scale.ToPixelsX(twips.x()), scale.ToPixelsY(twips.y()));
+    QList<QRect> screens;
+    for (const QScreen* s : QGuiApplication::screens()) screens << s->availableGeometry();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    move(ReachableFramePosition(wanted, frameGeometry().size(), screens,
+                                primary ? primary->availableGeometry() : QRect()));
 }
 
 void MainWindow::FitClientArea()
@@ -148,6 +190,20 @@ void MainWindow::SelectGame(const QString& key)
     for (QAction* item : menu_.gameFileItems) item->setVisible(!item->text().isEmpty());
 }
 
+void MainWindow::OpenGivenFiles(const QStringList& paths)
+{
+    if (paths.isEmpty()) return;
+    if (const std::optional<GameType> game = GameOfRecordFile(paths.first())) {
+        // A copy fixed to another game keeps its game; its window tells the user.
+        QAction* item = menu_.GameItem(*game);
+        if (item->isVisible() && item->isEnabled()) SelectGame(NamesOf(*game).key);
+    }
+    QMdiSubWindow* sub = CurrentRecordWindow();
+    if (auto* window = sub ? qobject_cast<kv::RecordWindow*>(sub->widget()) : nullptr) {
+        window->TakeFiles(paths);
+    }
+}
+
 void MainWindow::ShowAboutBox()
 {
     kv::ShowAboutBox(*dialogs_, env_.baseName,
@@ -165,14 +221,14 @@ void MainWindow::BringRecordWindowToFront(GameType type)
     if (!sub) {
         RecordWindowContext context{env_, *dialogs_, printSettings_};
         QWidget* window = CreateRecordWindow(type, context);
-        sub = area_->addSubWindow(window);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
+        // Record windows stay open and maximised for the run: no close, minimise or
+        // restore box, no system menu (its Close would take Ctrl+W), and a close request
+        // that reaches one anyway is refused.
+        sub = area_->addSubWindow(window,
+                                  Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        sub->setSystemMenu(nullptr);
+        sub->installEventFilter(this);
         sub->setWindowTitle(window->windowTitle());
-        // Record windows stay open for the run; the child's own menu keeps no shortcut
-        // (its Close would take Ctrl+W).
-        if (QMenu* systemMenu = sub->systemMenu()) {
-            for (QAction* action : systemMenu->actions()) action->setShortcuts({});
-        }
         sub->showMaximized();
     }
     Activate(sub);
@@ -186,9 +242,36 @@ void MainWindow::Activate(QMdiSubWindow* sub)
     sub->setFocus(Qt::OtherFocusReason);
 }
 
+QMdiSubWindow* MainWindow::CurrentRecordWindow() const
+{
+    const std::optional<GameType> game = GameFromKey(currentGameKey_);
+    return game ? RecordWindow(*game) : nullptr;
+}
+
+void MainWindow::KeepCurrentRecordWindowInFront(QMdiSubWindow* activated)
+{
+    // A closed message box or dialog hands the activation to whichever child Qt
+    // picks; the record window of the current game stays the one in front.
+    QPointer<QMdiSubWindow> current = CurrentRecordWindow();
+    if (activated == nullptr || current == nullptr || activated == current) return;
+    QTimer::singleShot(0, this, [this, current] {
+        if (current && current == CurrentRecordWindow()) Activate(current);
+    });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && qobject_cast<QMdiSubWindow*>(watched) != nullptr) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::PressRecordButton(const QString& buttonName)
 {
-    QMdiSubWindow* sub = area_->currentSubWindow();
+    // The current game's window, whatever child Qt has made active.
+    QMdiSubWindow* sub = CurrentRecordWindow();
     if (sub == nullptr || sub->widget() == nullptr) return;
     if (auto* button = sub->widget()->findChild<QAbstractButton*>(buttonName)) button->click();
 }

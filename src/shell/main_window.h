@@ -41,6 +41,11 @@ public:
 
     void ShowAboutBox();
 
+    // Files named on the command line (or handed over by a file manager): a game
+    // record file makes its game current where the program may switch to it; the
+    // current game's record window then takes the first file as a dropped one.
+    void OpenGivenFiles(const QStringList& paths);
+
     const QString& CurrentGameKey() const { return currentGameKey_; }
     AppEnvironment& Environment() { return env_; }
     PrintSettings& PrintSettingsOfRun() { return printSettings_; }
@@ -48,13 +53,24 @@ public:
     // The open record window of a game, or null.
     QMdiSubWindow* RecordWindow(GameType type) const;
 
+    // The record window of the current game, or null before one is selected.
+    QMdiSubWindow* CurrentRecordWindow() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Refuses the close requests of the record windows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectMenu();
     // Sizes the window so that the document area has its initial size.
     void FitClientArea();
+    // The smallest frame at which the record windows stay legible.
+    QSize MinimumFrameSize() const;
+    // Moves the frame's top-left to the stored position (twips), or onto the primary
+    // screen when its title bar would lie on no screen.
+    void PlaceFrame(QPoint twips);
+    void KeepCurrentRecordWindowInFront(QMdiSubWindow* activated);
     void BringRecordWindowToFront(GameType type);
     void Activate(QMdiSubWindow* sub);
     // Clicks the named command button of the active record window, if any.

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "shell/dialogs.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
@@ -11,13 +12,15 @@ static void InitShellResources() { Q_INIT_RESOURCE(kvgame); }
 
 namespace kv {
 
-int RunProgram(const QString& argv0)
+int RunProgram(const QString& argv0, const QStringList& files)
 {
     ApplyJapaneseFonts();
+    LoadQtJapaneseTranslations();
     MainWindow window;
     StartUpRequest request;
     request.argv0 = argv0;
     if (!window.Load(request).ok) return 1;
+    window.OpenGivenFiles(files);
     return QApplication::exec();
 }
 

@@ -6,12 +6,14 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
 
 namespace kv {
 
-// Runs the program invoked as argv0 inside an existing QApplication. Returns the exit
-// code: 0 after a normal close, 1 when start-up refused to run.
-int RunProgram(const QString& argv0);
+// Runs the program invoked as argv0 inside an existing QApplication; files named on
+// the command line are opened as the main window's OpenGivenFiles does. Returns the
+// exit code: 0 after a normal close, 1 when start-up refused to run.
+int RunProgram(const QString& argv0, const QStringList& files = {});
 
 // The windows' Japanese font, installed at start-up together with the substitutes
 // for the Windows font names of settings and layouts (kept with the printing code,

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -32,6 +33,32 @@ TwipScale TwipScaleOf(const QScreen* screen)
         scale.dpiY = screen->logicalDotsPerInchY();
     }
     return scale;
+}
+
+namespace {
+
+// The strip of a frame that holds its title bar, and how much of it must be on a
+// screen for the user to grab it.
+constexpr int kTitleBarHeight = 24;
+constexpr int kGrabWidth = 64;
+
+}  // namespace
+
+QPoint ReachableFramePosition(QPoint wanted, QSize frameSize, const QList<QRect>& screens,
+                              const QRect& primary)
+{
+    const QRect titleBar(wanted, QSize(std::max(1, frameSize.width()), kTitleBarHeight));
+    const int grabWidth = std::min(kGrabWidth, titleBar.width());
+    for (const QRect& screen : screens) {
+        const QRect onScreen = titleBar.intersected(screen);
+        if (onScreen.width() >= grabWidth && onScreen.height() >= kTitleBarHeight / 2) {
+            return wanted;
+        }
+    }
+    if (primary.isEmpty()) return wanted;
+    const QPoint centred(primary.x() + (primary.width() - frameSize.width()) / 2,
+                         primary.y() + (primary.height() - frameSize.height()) / 2);
+    return QPoint(std::max(primary.x(), centred.x()), std::max(primary.y(), centred.y()));
 }
 
 ScreenTwips ScreenTwipsOf(const QWidget& window)

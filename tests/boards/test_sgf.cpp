@@ -113,12 +113,14 @@ TEST(ParseSgf, SetUpBeforeTheFirstMoveIsTheStartField)
 TEST(ReadSgf, SetUpInTheMiddleOfTheMainLineEndsItThere)
 {
     const ImportedGoGame game =
-        kv::ReadSgf(QByteArray("(;AB[aa];W[bb];B[cc];AW[dd];W[ee](;B[ff])(;B[gg]))"), "t");
+        kv::ReadSgf(QByteArray("(;AB[aa];W[bb]PL[B];B[cc];AW[dd];W[ee](;B[ff])(;B[gg]))"), "t");
     EXPECT_EQ(game.start, Stones({{'a', 'a', 'B'}}) + u'W');
     EXPECT_EQ(game.moves, "WbbBcc");
     EXPECT_EQ(game.setUpAfter, 2);
     EXPECT_TRUE(game.problems.isEmpty());
     EXPECT_EQ(game.reading.skipped, QStringList{"2手目の後の石の配置替えから先"});
+    // PL on a later node says nothing of the start and cuts nothing.
+    EXPECT_EQ(kv::ReadSgf(QByteArray("(;B[aa];PL[B]W[bb];B[cc])"), "t").moves, "BaaWbbBcc");
 }
 
 TEST(ParseSgf, PropertiesSetOrExtendTheFields)

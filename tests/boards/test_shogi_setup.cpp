@@ -4,6 +4,7 @@
 #include "board_text.h"
 
 #include "boards/ki2.h"
+#include "boards/kif.h"
 #include "boards/positions.h"
 #include "boards/setup.h"
 #include "boards/shogi_start.h"
@@ -104,11 +105,11 @@ TEST(KifDiagrams, AProblemDiagramGivesTheBoardAndBothHands)
         "先手番",
     };
     kv::ShogiStartLines start;
-    EXPECT_FALSE(kv::TakeKifStartLine(u"手数----指手---------消費時間--", start));
+    EXPECT_FALSE(kv::CollectKifStartLine(u"手数----指手---------消費時間--", start));
     for (const QString& line : lines) {
         // The header and frame are the reader's to skip.
         if (line.startsWith(u'+') || line.startsWith(u'９')) continue;
-        EXPECT_TRUE(kv::TakeKifStartLine(line, start)) << line.toStdString();
+        EXPECT_TRUE(kv::CollectKifStartLine(line, start)) << line.toStdString();
     }
     EXPECT_FALSE(kv::ShogiTopMovesFirst({}, start));
     const auto s = kv::ShogiStartSetUp({}, start);
@@ -129,9 +130,9 @@ TEST(KifDiagrams, AProblemDiagramGivesTheBoardAndBothHands)
 
     // A handicap game that says who moves.
     kv::ShogiStartLines turn;
-    EXPECT_TRUE(kv::TakeKifStartLine(u"下手番", turn));
+    EXPECT_TRUE(kv::CollectKifStartLine(u"下手番", turn));
     EXPECT_FALSE(kv::ShogiTopMovesFirst(QStringLiteral("香落ち"), turn));
-    EXPECT_TRUE(kv::TakeKifStartLine(u"上手番", turn));
+    EXPECT_TRUE(kv::CollectKifStartLine(u"上手番", turn));
     EXPECT_TRUE(kv::ShogiTopMovesFirst({}, turn));
 }
 

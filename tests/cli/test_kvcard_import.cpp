@@ -83,8 +83,7 @@ TEST_F(KvcardImport, GoFilesGoInAndABinaryOneIsNamed)
     const QStringList errors = Lines(run.err);
     ASSERT_EQ(errors.size(), 3) << run.err.toStdString();
     EXPECT_EQ(errors[0], Fixture("sgf_example.sgf") + ": SGF, ASCII, 3手, 読み飛ばし: 変化 1");
-    EXPECT_TRUE(errors[1].startsWith(binary + ": SGF: 「sgf_binary.sgf」"))
-        << run.err.toStdString();
+    EXPECT_TRUE(errors[1].startsWith(binary + ": 「sgf_binary.sgf」")) << run.err.toStdString();
     EXPECT_EQ(errors[2], Fixture("ugi_unpadded.ugi") + ": UGF, CP932, 4手");
 
     const QMap<QString, int> cards = Cards("IGO");
@@ -133,6 +132,34 @@ TEST_F(KvcardImport, AShogiGameIsStoredAtItsFinalPosition)
     EXPECT_TRUE(card[15].endsWith("A角5500")) << card[15].toStdString();
     EXPECT_EQ(card[18].mid(2 * (4 * 9 + 4), 2), "A角");
     EXPECT_EQ(Replay("SYOGI", cards.first()), (QStringList{card[18], card[16], card[17]}));
+}
+
+// A folder of files from many writers: one report line each, in order; the files that
+// give a game go in, the others are named, and the status says that one failed.
+TEST_F(KvcardImport, MixedShogiFilesOneReportLineEach)
+{
+    const QString noMoves = dir.filePath("header_only.kif");
+    QFile file(noMoves);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("先手：x\n後手：y\n");
+    file.close();
+    const QStringList files{Fixture("real/20091203.ki2"),        Fixture("real/9fu.csa"),
+                            Fixture("real/no_moves_header.kif"), noMoves,
+                            Fixture("real/chinese.sgf"),         Fixture("sgf_binary.sgf")};
+    const KvcardRun run = Run("SYOGI", QStringList{"import"} + files);
+    EXPECT_EQ(run.exitCode, 1);
+    const QStringList errors = Lines(run.err);
+    ASSERT_EQ(errors.size(), files.size()) << run.err.toStdString();
+    EXPECT_EQ(errors[0], files[0] + ": KI2, CP932, 172手");
+    EXPECT_EQ(errors[1], files[1] + ": CSA, CP932, 61手");
+    EXPECT_EQ(errors[2], files[2] + ": KIF, CP932, 61手");
+    EXPECT_EQ(errors[3],
+              files[3] + ": KIF, UTF-8, 0手: 「header_only.kif」には棋譜の手順がありません");
+    EXPECT_EQ(errors[4],
+              files[4] + ": 「chinese.sgf」は将棋の棋譜ファイル (KIF, KI2, CSA) ではありません");
+    EXPECT_TRUE(errors[5].startsWith(files[5] + ": 「sgf_binary.sgf」を読み込めません。"))
+        << errors[5].toStdString();
+    EXPECT_EQ(Cards("SYOGI").size(), 3);
 }
 
 TEST_F(KvcardImport, DryRunPrintsTheLinesAndWritesNothing)

@@ -68,15 +68,22 @@ TEST_F(ShogiBoardCardTest, GridFrameAndLabels)
     EXPECT_DOUBLE_EQ(grid[17].from.x(), 16 + 8 * 64.0 / 9);
     EXPECT_DOUBLE_EQ(grid[17].to.y(), top + 72);
 
+    // Row numerals 0.14 of a cell right of the grid, centred in their rows; column
+    // numbers centred over their columns, 0.07 of a cell above the grid. On the bible
+    // both keep their 6 and 7 points.
+    const double cw = 64.0 / 9;
+    const double rowHeight = RecordingSurface::ModelLineHeight(6);
     const SurfaceOp rowOne = TextsOf(QStringLiteral("一")).at(0);
-    EXPECT_DOUBLE_EQ(rowOne.from.x(), 81);
-    EXPECT_DOUBLE_EQ(rowOne.from.y(), top + 3);
-    EXPECT_DOUBLE_EQ(TextsOf(QStringLiteral("九")).at(0).from.y(), top + 64 + 3);
+    EXPECT_DOUBLE_EQ(rowOne.from.x(), 80 + 0.14 * cw);
+    EXPECT_DOUBLE_EQ(rowOne.from.y(), top + (8 - rowHeight) / 2);
+    EXPECT_EQ(rowOne.font.size, 6);
+    EXPECT_DOUBLE_EQ(TextsOf(QStringLiteral("九")).at(0).from.y(), top + 64 + (8 - rowHeight) / 2);
     const SurfaceOp nine = TextsOf(QStringLiteral("9")).at(0);
-    EXPECT_DOUBLE_EQ(nine.from.x(), 16 + 1.6);
-    EXPECT_DOUBLE_EQ(nine.from.y(), top - 3);
+    const double digit = RecordingSurface::ModelTextWidth(QStringLiteral("9"), 7);
+    EXPECT_DOUBLE_EQ(nine.from.x(), 16 + (cw - digit) / 2);
+    EXPECT_DOUBLE_EQ(nine.to.y(), top - 0.07 * 8);
     EXPECT_EQ(nine.font.size, 7);
-    EXPECT_DOUBLE_EQ(TextsOf(QStringLiteral("1")).at(0).from.x(), 16 + 8 * 64.0 / 9 + 1.6);
+    EXPECT_DOUBLE_EQ(TextsOf(QStringLiteral("1")).at(0).from.x(), 16 + 8 * cw + (cw - digit) / 2);
 }
 
 // "V歩" in the top-left cell points down, "A歩" in the bottom-right cell up; the empty
@@ -115,11 +122,15 @@ TEST_F(ShogiBoardCardTest, HandsBesideTheBoardSkipFreeSlots)
 {
     PrintShogiBoardCard(surface_, settings_, ShogiCard(), 8, 88);
     const double top = BoardTop(settings_);
-    const double right = 80 + 3.2;
+    // Right of the row numerals, 0.14 of a cell apart; the mark shrinks from 15 points
+    // to the width left up to x2.
+    const double gap = 0.14 * 64.0 / 9;
+    const double right = 80 + gap + RecordingSurface::ModelTextWidth(QStringLiteral("九"), 6) + gap;
 
     const SurfaceOp up = TextsOf(QStringLiteral("▲")).at(0);
     EXPECT_EQ(up.from, QPointF(right, top));
-    EXPECT_EQ(up.font.size, 15);
+    EXPECT_DOUBLE_EQ(up.to.x(), 88);
+    EXPECT_LT(up.font.size, 15);
     EXPECT_EQ(up.font.name, QStringLiteral("ＭＳ Ｐゴシック"));
     const SurfaceOp gold = TextsOf(QStringLiteral("金")).at(0);
     const SurfaceOp silver = TextsOf(QStringLiteral("銀")).at(0);
@@ -129,7 +140,8 @@ TEST_F(ShogiBoardCardTest, HandsBesideTheBoardSkipFreeSlots)
 
     const SurfaceOp down = TextsOf(QStringLiteral("▽")).at(0);
     EXPECT_DOUBLE_EQ(down.from.x(), 8);
-    EXPECT_DOUBLE_EQ(down.from.y(), top + 72 - 7.2 / 1.5);
+    EXPECT_DOUBLE_EQ(down.to.y(), top + 72);  // its foot on the board's
+    EXPECT_EQ(down.font.size, 15);
     EXPECT_EQ(TextsOf(QStringLiteral("飛")).at(0).from, QPointF(8, top));
     EXPECT_TRUE(TextsOf(QStringLiteral("・")).isEmpty());
 }
@@ -196,19 +208,23 @@ TEST_F(GoBoardCardTest, GridLabelsAndFrame)
     EXPECT_DOUBLE_EQ(grid[18].from.y(), bottom);
     EXPECT_DOUBLE_EQ(grid[37].from.x(), Right());
 
+    // Letters centred on their lines just clear of the edge stones, numbers beside
+    // them; on the bible in 7 and 6 points.
+    const double clear = 0.47 * Step() + 0.05 * Step();
     QString above;
     for (const SurfaceOp& op : surface_.TextOps())
-        if (op.font.size == 7 && qFuzzyCompare(op.from.y(), top - 4)) above += op.text;
+        if (op.font.size == 7 && qFuzzyCompare(op.to.y(), top - clear)) above += op.text;
     EXPECT_EQ(above, QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
     const QList<SurfaceOp> s = TextsOf(QStringLiteral("S"));
     ASSERT_EQ(s.size(), 2);
-    EXPECT_DOUBLE_EQ(s[1].from.x(), Right());
-    EXPECT_DOUBLE_EQ(s[1].from.y(), bottom + 2);
+    EXPECT_DOUBLE_EQ((s[1].from.x() + s[1].to.x()) / 2, Right());
+    EXPECT_DOUBLE_EQ(s[1].from.y(), bottom + clear);
     const QList<SurfaceOp> last = TextsOf(QStringLiteral("19"));
     ASSERT_EQ(last.size(), 2);
-    EXPECT_DOUBLE_EQ(last[0].from.x(), Left() - 4);
-    EXPECT_DOUBLE_EQ(last[0].from.y(), bottom - 1);
-    EXPECT_DOUBLE_EQ(last[1].from.x(), Right() + 2);
+    EXPECT_EQ(last[0].font.size, 6);
+    EXPECT_DOUBLE_EQ(last[0].to.x(), Left() - clear);
+    EXPECT_DOUBLE_EQ((last[0].from.y() + last[0].to.y()) / 2, bottom);
+    EXPECT_DOUBLE_EQ(last[1].from.x(), Right() + clear);
     EXPECT_EQ(TextsOf(QStringLiteral("01")).size(), 2);
 }
 
@@ -228,13 +244,14 @@ TEST_F(GoBoardCardTest, StarPointsAndStones)
     ASSERT_EQ(circles.size(), 11);
     for (int k = 0; k < 9; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(circles[k].radius, 0.5);
+        EXPECT_DOUBLE_EQ(circles[k].radius, 0.12 * Step());
         EXPECT_TRUE(circles[k].filled);
         EXPECT_EQ(circles[k].fillRgb, kRed);
         EXPECT_DOUBLE_EQ(circles[k].from.x(), Left() + (3 + k / 3 * 6) * Step());
         EXPECT_DOUBLE_EQ(circles[k].from.y(), top + (3 + k % 3 * 6) * (80.0 * 18 / 19) / 18);
     }
-    EXPECT_EQ(circles[9].radius, 1);
+    // Stones nearly touch: 0.47 of the line spacing.
+    EXPECT_DOUBLE_EQ(circles[9].radius, 0.47 * Step());
     EXPECT_EQ(circles[9].fillRgb, Rgb(0, 0, 0));
     EXPECT_EQ(circles[9].from, QPointF(Left(), top));
     EXPECT_EQ(circles[10].fillRgb, Rgb(255, 255, 255));
@@ -276,13 +293,18 @@ TEST_F(ChessBoardCardTest, GridLabelsAndPieces)
     EXPECT_DOUBLE_EQ(box[0].to.x(), 8 + 80.0 * 8 / 9);
     EXPECT_DOUBLE_EQ(box[0].to.y(), top + 8 * ch);
 
+    // Rank numbers 0.3 of a cell left of the grid, centred in their rows; file
+    // letters centred over their columns; 8 points.
+    const double rowHeight = RecordingSurface::ModelLineHeight(8);
     const SurfaceOp eight = TextsOf(QStringLiteral("8")).at(0);
-    EXPECT_DOUBLE_EQ(eight.from.x(), left - HalfCharWidth(8) * 2 - 1);
-    EXPECT_DOUBLE_EQ(eight.from.y(), top + 3);
-    EXPECT_DOUBLE_EQ(TextsOf(QStringLiteral("1")).at(0).from.y(), top + 7 * ch + 3);
+    EXPECT_DOUBLE_EQ(eight.to.x(), left - 0.3 * cw);
+    EXPECT_DOUBLE_EQ(eight.from.y(), top + (ch - rowHeight) / 2);
+    EXPECT_EQ(eight.font.size, 8);
+    EXPECT_DOUBLE_EQ(TextsOf(QStringLiteral("1")).at(0).from.y(),
+                     top + 7 * ch + (ch - rowHeight) / 2);
     const SurfaceOp h = TextsOf(QStringLiteral("h")).at(0);
-    EXPECT_DOUBLE_EQ(h.from.x(), left + 7 * cw + 8 * cw / 9 / 4);
-    EXPECT_DOUBLE_EQ(h.from.y(), top - 3);
+    EXPECT_DOUBLE_EQ((h.from.x() + h.to.x()) / 2, left + 7.5 * cw);
+    EXPECT_DOUBLE_EQ(h.to.y(), top - 0.03 * ch);
 
     const double side = 2 * HalfCharWidth(12);
     EXPECT_EQ(TextsOf(QStringLiteral("城")).at(0).from,

@@ -12,23 +12,55 @@ TEST(MoveListingLineTest, NumberMarkTargetAndPiece)
         BoardKind kind;
         int number;
         QString entry;
+        bool promotedBefore;
+        int width;
         std::optional<QString> line;
     } cases[] = {
-        {BoardKind::Shogi, 1, QStringLiteral("A歩7677"), QStringLiteral("  1 ▲ ３六 歩")},
-        {BoardKind::Shogi, 12, QStringLiteral("Vと2334"), QStringLiteral(" 12 ▽ ８三 歩成")},
-        {BoardKind::Shogi, 1234, QStringLiteral("A龍1100"), QStringLiteral("234 ▲ ９一 飛成")},
-        {BoardKind::Shogi, 3, QStringLiteral("A金9900"), QStringLiteral("  3 ▲ １九 金")},
-        {BoardKind::Chess, 1, QStringLiteral("A兵5557"), QStringLiteral("  1 ▲ ｅ４ 兵")},
-        {BoardKind::Chess, 2, QStringLiteral("V馬3618"), QStringLiteral("  2 ▽ ｃ３ 馬")},
+        {BoardKind::Shogi, 1, QStringLiteral("A歩7677"), false, 3, QStringLiteral("  1 ▲ ３六 歩")},
+        {BoardKind::Shogi, 12, QStringLiteral("Vと2334"), false, 3,
+         QStringLiteral(" 12 ▽ ８三 歩成")},
+        // A piece promoted before the move keeps its promoted glyph.
+        {BoardKind::Shogi, 13, QStringLiteral("Vと2223"), true, 3, QStringLiteral(" 13 ▽ ８二 と")},
+        {BoardKind::Shogi, 40, QStringLiteral("A馬3355"), true, 3, QStringLiteral(" 40 ▲ ７三 馬")},
+        // Numbers keep all their digits; a long listing widens its column.
+        {BoardKind::Shogi, 1234, QStringLiteral("A龍1100"), false, 3,
+         QStringLiteral("1234 ▲ ９一 飛成")},
+        {BoardKind::Shogi, 7, QStringLiteral("A金9900"), false, 4,
+         QStringLiteral("   7 ▲ １九 金")},
+        {BoardKind::Chess, 1, QStringLiteral("A兵5557"), false, 3, QStringLiteral("  1 ▲ ｅ４ 兵")},
+        {BoardKind::Chess, 2, QStringLiteral("V馬3618"), true, 3, QStringLiteral("  2 ▽ ｃ３ 馬")},
+        {BoardKind::Chess, 3, QStringLiteral("V馬3618"), false, 3, QStringLiteral("  3 ▽ ｃ３ 馬")},
         // Targets that are no cell of the board.
-        {BoardKind::Shogi, 1, QStringLiteral("A歩0077"), std::nullopt},
-        {BoardKind::Chess, 1, QStringLiteral("A兵5958"), std::nullopt},
-        {BoardKind::Shogi, 1, QStringLiteral("A歩x"), std::nullopt},
+        {BoardKind::Shogi, 1, QStringLiteral("A歩0077"), false, 3, std::nullopt},
+        {BoardKind::Chess, 1, QStringLiteral("A兵5958"), false, 3, std::nullopt},
+        {BoardKind::Shogi, 1, QStringLiteral("A歩x"), false, 3, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry.toStdString());
-        EXPECT_EQ(MoveListingLine(c.kind, c.number, c.entry), c.line);
+        EXPECT_EQ(MoveListingLine(c.kind, c.number, c.entry, c.promotedBefore, c.width), c.line);
     }
+}
+
+TEST(MoveListingLineTest, NumberWidthGrowsWithTheListing)
+{
+    EXPECT_EQ(MoveNumberWidth(1), 3);
+    EXPECT_EQ(MoveNumberWidth(999), 3);
+    EXPECT_EQ(MoveNumberWidth(1000), 4);
+    EXPECT_EQ(MoveNumberWidth(12000), 5);
+}
+
+// The bishop promotes on its way to ７三 (move 3) and then moves twice as a horse; a
+// drop and an unreadable entry between them change nothing, and the silver's move is
+// no promoted piece's.
+TEST(MoveListingLineTest, PromotedBeforeReplaysTheList)
+{
+    const QString moves = QStringLiteral("A歩7776") + QStringLiteral("V歩3334") +
+                          QStringLiteral("A馬3388") + QStringLiteral("V歩5500") +
+                          QStringLiteral("xxxxxx") + QStringLiteral("A馬5533") +
+                          QStringLiteral("V銀2231") + QStringLiteral("A馬1155");
+    EXPECT_EQ(PromotedBeforeMoves(moves),
+              (QList<bool>{false, false, false, false, false, true, false, true}));
+    EXPECT_TRUE(PromotedBeforeMoves(QString()).isEmpty());
 }
 
 class MoveListingTest : public CardLayoutTest {
@@ -108,8 +140,30 @@ TEST_F(MoveListingTest, WithoutMovesNothingIsDrawnAndTheUserIsTold)
     EXPECT_FALSE(outcome.printed);
     EXPECT_EQ(outcome.message, QStringLiteral("棋譜の手順データが無いので、印刷できません。\r\n"
                                               "*.kifファイルをインポートすると印刷できます\r\n"));
-    EXPECT_EQ(KindsOf(surface_.Ops(), [](OpKind) { return true; }),
-              QStringLiteral("StartPage EndPage EndRun"));
+    // Checked before the page starts: nothing at all is drawn.
+    EXPECT_EQ(KindsOf(surface_.Ops(), [](OpKind) { return true; }), QStringLiteral("EndRun"));
+}
+
+// A listing of 1,200 moves numbers move 1,000 and later in full, in a column four
+// digits wide from move 1 on; a horse that moves twice after promoting prints "角成"
+// once and "馬" afterwards.
+TEST_F(MoveListingTest, LongListingsAndPromotedPieces)
+{
+    CardControls card = Card(1200);
+    card.biko[5].replace(12, 6, QStringLiteral("A馬4488"));
+    card.biko[5].replace(24, 6, QStringLiteral("A馬5544"));
+    card.biko[5].replace(36, 6, QStringLiteral("A馬4455"));
+    ASSERT_TRUE(PrintCard(surface_, settings_, GameType::Shogi, card, 1, 0).printed);
+    QStringList listed;
+    for (const SurfaceOp& op : surface_.TextOps())
+        if (op.text.contains(u'▲') || op.text.contains(u'▽')) listed << op.text;
+    ASSERT_EQ(listed.size(), 1200);
+    EXPECT_EQ(listed.at(0), QStringLiteral("   1 ▲ ３六 歩"));
+    EXPECT_EQ(listed.at(2), QStringLiteral("   3 ▲ ６四 角成"));
+    EXPECT_EQ(listed.at(4), QStringLiteral("   5 ▲ ５五 馬"));
+    EXPECT_EQ(listed.at(6), QStringLiteral("   7 ▲ ６四 馬"));
+    EXPECT_EQ(listed.at(999), QStringLiteral("1000 ▽ ７三 歩"));
+    EXPECT_EQ(listed.at(1199), QStringLiteral("1200 ▽ ７三 歩"));
 }
 
 }  // namespace

@@ -129,6 +129,50 @@ TEST_F(PageLayoutTest, ShrunkCentredTitleKeepsConfiguredSizePlaceButNotLeftOfAre
     EXPECT_EQ(text.from.x(), 0);
 }
 
+// A title too long even at 4 points less is cut with "…" so that it ends by x2, left
+// (after its space) or centred.
+TEST_F(PageLayoutTest, TitleThatCannotShrinkEnoughIsCutAtTheRightEdge)
+{
+    const QString title = QString(40, QChar(0x3042));
+    for (const int style : {1, 5}) {
+        SCOPED_TRACE(style);
+        surface_.ClearOps();
+        DrawTitle(surface_, Bible(style), title, 8, 88);
+        const SurfaceOp text = surface_.TextOps().at(0);
+        EXPECT_EQ(text.font.size, 8);
+        EXPECT_TRUE(text.text.endsWith(u'…')) << text.text.toStdString();
+        EXPECT_LE(text.to.x(), 88);
+        // As much as fits: one more character would pass x2.
+        EXPECT_GT(text.to.x() + RecordingSurface::ModelTextWidth(QStringLiteral("あ"), 8), 88);
+    }
+}
+
+// Body lines wrap at x2 and stop before one would reach below the bottom (the footer
+// line); the last line printed then ends with "…".
+TEST_F(PageLayoutTest, BodyLinesWrapAndStopAboveTheFooter)
+{
+    surface_.SetFontSize(10);  // 3.53 mm lines, full-width characters 3.53 mm wide
+    const double em = RecordingSurface::ModelLineHeight(10);
+    surface_.SetCurrentY(100);
+    PrintBodyLines(surface_, QString(25, QChar(0x3044)) + QStringLiteral("\r\n\r\n短い\r\n"), 8, 88,
+                   200);
+    QStringList lines;
+    for (const SurfaceOp& op : surface_.TextOps()) lines << op.text;
+    EXPECT_EQ(lines, (QStringList{QString(22, QChar(0x3044)), QString(3, QChar(0x3044)), QString(),
+                                  QStringLiteral("短い")}));
+    EXPECT_LE(surface_.TextOps().at(0).to.x(), 88);
+    EXPECT_EQ(surface_.TextOps().at(1).from, QPointF(8, 100 + em));
+
+    // Room for two lines of five: the second says that more followed.
+    surface_.ClearOps();
+    surface_.SetCurrentY(100);
+    PrintBodyLines(surface_, QStringLiteral("一\r\n二\r\n三\r\n四\r\n五"), 8, 88, 100 + 2.5 * em);
+    lines.clear();
+    for (const SurfaceOp& op : surface_.TextOps()) lines << op.text;
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("一"), QStringLiteral("二…")}));
+    EXPECT_LE(surface_.TextOps().last().to.y(), 100 + 2.5 * em);
+}
+
 TEST_F(PageLayoutTest, FooterLineAndDate)
 {
     const QString date = QStringLiteral("2001/01/02 13:45");

@@ -1,6 +1,7 @@
 // Show, add, update, delete and clear on a real data file.
 
 #include "records/card_actions.h"
+#include "records/card_file_check.h"
 #include "records/card_list.h"
 #include "support/record_store_fixture.h"
 
@@ -348,12 +349,43 @@ TEST_F(CardActionsTest, AFileThatCannotBeWrittenIsNamedAndTheCardStays)
     state.card.title = QStringLiteral("a");
     const kv::CardControls card = state.card;
 
+    // Asked whether to make it, then told that it cannot be made.
     EXPECT_FALSE(kv::AddCard(state, ui).done);
-    ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown.at(0).message.contains(state.dataFilePath))
-        << dialogs.shown.at(0).message.toStdString();
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown.at(0),
+              RecordedMessage(kv::CreateMissingDataFileQuestion(state.dataFilePath),
+                              kv::kStyleExclamationOkCancel));
+    EXPECT_TRUE(dialogs.shown.at(1).message.contains(state.dataFilePath))
+        << dialogs.shown.at(1).message.toStdString();
     EXPECT_EQ(state.card, card);
     EXPECT_FALSE(QFile::exists(state.dataFilePath));
+}
+
+TEST_F(CardActionsTest, AddToAVanishedFileMakesItAnewOnlyWhenTheUserSaysSo)
+{
+    WriteCards({CardLine(QStringLiteral("b"), QStringLiteral("友人"))});
+    Open();
+    ASSERT_TRUE(QFile::remove(DataPath()));
+    state.card.title = QStringLiteral("c");
+    state.card.date = QStringLiteral("2024/03/05 07:08");
+    const kv::CardControls card = state.card;
+
+    // Cancel: nothing is made and the card stays on the screen.
+    dialogs.confirmAnswers = {false};
+    EXPECT_FALSE(kv::AddCard(state, ui).done);
+    EXPECT_EQ(dialogs.Messages(), QStringList{kv::CreateMissingDataFileQuestion(DataPath())});
+    EXPECT_FALSE(QFile::exists(DataPath()));
+    EXPECT_EQ(state.card, card);
+
+    // OK: the file is made with its header and holds the one new card.
+    dialogs.shown.clear();
+    dialogs.confirmAnswers = {true};
+    EXPECT_TRUE(kv::AddCard(state, ui).done);
+    EXPECT_EQ(dialogs.Messages(), QStringList{kv::CreateMissingDataFileQuestion(DataPath())});
+    EXPECT_EQ(CardLines(), QStringList{CardLine(QStringLiteral("c"), card.category,
+                                                QStringLiteral("2024/03/05 07:08"))});
+    EXPECT_TRUE(FileBytes().startsWith(
+        kv::EncodeCp932(kv::ConstantsOf(kv::GameType::Shogi).headerLine).bytes + "\r\n"));
 }
 
 }  // namespace

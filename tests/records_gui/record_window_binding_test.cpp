@@ -15,6 +15,7 @@
 #include "platform/startup.h"
 #include "records/card_actions.h"
 #include "records/card_board.h"
+#include "records/card_file_check.h"
 #include "records/game_type.h"
 #include "records/gui/record_window.h"
 
@@ -26,8 +27,11 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -333,6 +337,47 @@ private Q_SLOTS:
         QCOMPARE(w.Title(), QStringLiteral("b"));
         QCOMPARE(w.window->focusWidget(), w.List());
         QCOMPARE(w.dialogs.searchTextsOffered, (QStringList{QString(), QStringLiteral("abc")}));
+        VerifyIdle(w);
+    }
+
+    void droppedFilesAreImportedOrSwitchedTo()
+    {
+        Bound w({CardLine(QStringLiteral("a"), QStringLiteral("友人"))});
+        auto* commentary = w.As<QPlainTextEdit>(QStringLiteral("txt_yobi(0)"));
+        const QString kif = QStringLiteral(KV_TEST_DATA "/kif_game_cp932.kif");
+        const auto drop = [&](QWidget* target, const QStringList& paths) {
+            QMimeData mime;
+            QList<QUrl> urls;
+            for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+            mime.setUrls(urls);
+            mime.setText(paths.join(u'\n'));  // as file managers offer it: a text box would take it
+            const QPoint at = target->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &dropped);
+            QVERIFY(dropped.isAccepted());
+        };
+
+        // A KIF dropped on the commentary box is imported, not typed into the box.
+        drop(commentary->viewport(), {kif});
+        QTRY_VERIFY(!w.Title().isEmpty());
+        QVERIFY(!w.As<QLineEdit>(QStringLiteral("Txt_biko(5)"))->text().isEmpty());
+        QVERIFY(!commentary->toPlainText().contains(QStringLiteral("kif_game")));
+        QVERIFY(w.dialogs.shown.isEmpty());
+
+        // A binary .csv dropped on the list is refused and left as it was.
+        QTemporaryDir other;
+        const QString binary = other.filePath(QStringLiteral("picture.csv"));
+        const QByteArray bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20);
+        QVERIFY(kv::test::TryWriteAll(binary, bytes));
+        drop(w.List()->viewport(), {binary});
+        QTRY_COMPARE(w.dialogs.Messages(), QStringList{kv::NotACardFileMessage(binary)});
+        QCOMPARE(kv::test::ReadAll(binary), bytes);
+        QCOMPARE(w.Listed(), QStringList{"a=2"});
+        QCOMPARE(w.env.settings->ReadSetting(QStringLiteral("KVSYOGI"), QStringLiteral("FILE")),
+                 QStringLiteral("KVSYOGI.csv"));
         VerifyIdle(w);
     }
 

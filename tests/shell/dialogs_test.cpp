@@ -1,8 +1,18 @@
 // Message-box styles and file-chooser filters as the real dialogs see them.
 
 #include "shell/dialogs.h"
+#include "platform/settings_file.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <utility>
 
 using kv::LookOfStyle;
 
@@ -70,6 +80,74 @@ private Q_SLOTS:
     {
         QFETCH(QString, filter);
         QTEST(kv::QtFileFilter(filter), "expected");
+    }
+
+    void fileChooserIsJapaneseAndStartsWhereItWasLastUsed()
+    {
+        QVERIFY(kv::LoadQtJapaneseTranslations());
+        QTemporaryDir dir;
+        const QString program = dir.path() + QStringLiteral("/");
+        QVERIFY(QDir(program).mkpath(QStringLiteral("games")));
+        const QString games = dir.filePath(QStringLiteral("games"));
+        const QString game = dir.filePath(QStringLiteral("games/a.kif"));
+        QFile file(game);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        kv::SettingsFile settings(dir.filePath(QStringLiteral("kvgame.ini")),
+                                  QStringLiteral("kvgame"));
+        kv::QtUserDialogs dialogs;
+        dialogs.SetFolderMemory(&settings, program);
+        kv::FileDialogRequest request;
+        request.filter = QStringLiteral("KIFファイル (*.kif)|*.kif|全て (*.*)|*.*||");
+        request.lastFolderKey = QStringLiteral("LASTDIR_IMPORT");
+
+        struct Seen {
+            QString folder;
+            QStringList filters;
+            QStringList buttons;
+        };
+        // Looks at the chooser, then picks choice (or cancels when empty).
+        const auto choose = [&](const QString& choice) {
+            Seen seen;
+            QTimer::singleShot(0, [&] {
+                auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(chooser != nullptr);
+                seen.folder = chooser->directory().absolutePath();
+                if (auto* types = chooser->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+                    for (int i = 0; i < types->count(); ++i) seen.filters << types->itemText(i);
+                }
+                for (QAbstractButton* b :
+                     chooser->findChildren<QDialogButtonBox*>().value(0)->buttons()) {
+                    seen.buttons << b->text();
+                }
+                if (choice.isEmpty()) {
+                    chooser->reject();
+                } else {
+                    chooser->selectFile(choice);
+                    QMetaObject::invokeMethod(chooser, "accept");
+                }
+            });
+            const QString chosen = dialogs.ChooseFile(request);
+            return std::make_pair(seen, chosen);
+        };
+
+        // First use: the program directory; the captions once; Japanese buttons.
+        auto [first, chosen] = choose(game);
+        QCOMPARE(first.folder, QDir(program).absolutePath());
+        QCOMPARE(first.filters, (QStringList{QStringLiteral("KIFファイル (*.kif)"),
+                                             QStringLiteral("全て (*.*)")}));
+        QVERIFY2(first.buttons.contains(QStringLiteral("キャンセル")),
+                 qPrintable(first.buttons.join(u',')));
+        QCOMPARE(chosen, game);
+        QCOMPARE(settings.ReadSetting(QString(), QStringLiteral("LASTDIR_IMPORT")), games);
+
+        // Next use: where the last file was chosen, also after a cancel.
+        QCOMPARE(choose(QString()).first.folder, games);
+        QCOMPARE(choose(QString()).first.folder, games);
+
+        // A folder that has gone: the program directory again.
+        QVERIFY(QDir(games).removeRecursively());
+        QCOMPARE(choose(QString()).first.folder, QDir(program).absolutePath());
     }
 };
 

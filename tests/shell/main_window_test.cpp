@@ -4,6 +4,8 @@
 #include "support/scripted_dialogs.h"
 
 #include "platform/settings_file.h"
+#include "records/given_files.h"
+#include "records/gui/record_window.h"
 #include "shell/dialogs.h"
 #include "shell/main_window.h"
 #include "shell/program.h"
@@ -13,6 +15,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -307,11 +310,116 @@ private Q_SLOTS:
         presses->clear();
         Item(w, QStringLiteral("mnu_FileRead"))->trigger();
         QCOMPARE(*presses, QStringList{QStringLiteral("KVGAMES/Cmd_FileRead")});
+    }
 
-        // With no record window left open the commands do nothing.
+    void recordWindowsStayOpenAndCommandsFollowTheCurrentGame()
+    {
+        QTemporaryDir dir;
+        auto run = Start(dir.path(), QStringLiteral("kvgame"));
+        MainWindow& w = *run->window;
+        Item(w, QStringLiteral("mnu_Frmigo"))->trigger();
+        QMdiSubWindow* go = w.RecordWindow(GameType::Go);
+        QMdiSubWindow* shogi = w.RecordWindow(GameType::Shogi);
+
+        // No box that closes, minimises or restores them, and no way to close them.
+        for (QMdiSubWindow* sub : {go, shogi}) {
+            const Qt::WindowFlags flags = sub->windowFlags();
+            QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+            QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+            QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+            QVERIFY(sub->systemMenu() == nullptr);
+            QVERIFY(!sub->close());
+        }
         w.DocumentArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Item(w, QStringLiteral("mnu_FileRead"))->trigger();
+        QCOMPARE(OpenRecordWindows(w), (QStringList{"KVGAMEI", "KVGAMES"}));
+        QVERIFY(go->isMaximized());
+
+        // Qt makes the Shogi window active (as a closing message box may): the menu
+        // commands still act on Go, and Go comes back to the front.
+        QObject context;
+        QStringList* presses = RecordPresses(w, &context);
+        w.DocumentArea()->setActiveSubWindow(shogi);
+        Item(w, QStringLiteral("mnu_FileImport"))->trigger();
+        QCOMPARE(*presses, QStringList{QStringLiteral("KVGAMEI/Cmd_Fileimport")});
+        QTRY_COMPARE(ActiveRecordWindow(w), QStringLiteral("KVGAMEI"));
+    }
+
+    void filesNamedAtStartOpenInTheirGame()
+    {
+        QTemporaryDir dir;
+        const QString sgf = QStringLiteral(KV_TEST_DATA "/sgf_example.sgf");
+        const auto title = [](MainWindow& w, GameType game) {
+            auto* window = qobject_cast<kv::RecordWindow*>(w.RecordWindow(game)->widget());
+            return window->ReadCard().title;
+        };
+        {
+            // Any program name switches to the record's game and imports it.
+            auto run = Start(dir.path(), QStringLiteral("kvgame"));
+            MainWindow& w = *run->window;
+            run->dialogs.shown.clear();  // the About box of a first run
+            w.OpenGivenFiles({sgf});
+            QCOMPARE(w.CurrentGameKey(), QStringLiteral("IGO"));
+            QCOMPARE(ActiveRecordWindow(w), QStringLiteral("KVGAMEI"));
+            QVERIFY(!title(w, GameType::Go).isEmpty());
+            QVERIFY(run->dialogs.shown.empty());
+        }
+        {
+            // A copy fixed to Shogi stays with it and says why it takes no Go record.
+            auto run = Start(dir.path(), QStringLiteral("kvsyogi"));
+            MainWindow& w = *run->window;
+            run->dialogs.shown.clear();  // the About box of a first run
+            w.OpenGivenFiles({sgf});
+            QCOMPARE(w.CurrentGameKey(), QStringLiteral("SYOGI"));
+            QCOMPARE(run->dialogs.Messages(),
+                     QStringList{kv::NotForThisGameMessage(sgf, GameType::Shogi)});
+            QVERIFY(title(w, GameType::Shogi).isEmpty());
+        }
+    }
+
+    void storedPositionOffEveryScreenComesOntoThePrimary_data()
+    {
+        QTest::addColumn<QPoint>("wanted");
+        QTest::addColumn<QPoint>("placed");
+        const QPoint centred((1280 - 640) / 2, (800 - 480) / 2);
+        QTest::newRow("on the screen") << QPoint(100, 50) << QPoint(100, 50);
+        QTest::newRow("partly right of it") << QPoint(1200, 700) << QPoint(1200, 700);
+        QTest::newRow("on the second screen") << QPoint(1400, 100) << QPoint(1400, 100);
+        QTest::newRow("title bar above the screen") << QPoint(100, -60) << centred;
+        QTest::newRow("a sliver on the screen") << QPoint(1260, 700) << centred;
+        QTest::newRow("far to the right") << QPoint(4000, 100) << centred;
+        QTest::newRow("below the screens") << QPoint(100, 1000) << centred;
+        QTest::newRow("far to the left") << QPoint(-2000, 100) << centred;
+    }
+
+    void storedPositionOffEveryScreenComesOntoThePrimary()
+    {
+        QFETCH(QPoint, wanted);
+        const QList<QRect> screens = {QRect(0, 0, 1280, 800), QRect(1280, 0, 1024, 600)};
+        QTEST(kv::ReachableFramePosition(wanted, QSize(640, 480), screens, screens.first()),
+              "placed");
+    }
+
+    void absurdStoredPositionOpensOnScreen()
+    {
+        QTemporaryDir dir;
+        const QString name = QStringLiteral("kvgame");
+        delete Start(dir.path(), name).release();
+        {
+            kv::SettingsFile settings = SettingsOf(dir.path(), name);
+            QVERIFY(settings.WriteSetting(QString(), QStringLiteral("X"), QStringLiteral("60000")));
+            QVERIFY(settings.WriteSetting(QString(), QStringLiteral("Y"), QStringLiteral("-900")));
+        }
+        auto run = Start(dir.path(), name);
+        MainWindow& w = *run->window;
+        const QRect screen = w.screen()->availableGeometry();
+        QVERIFY2(screen.contains(w.frameGeometry().topLeft()),
+                 qPrintable(QStringLiteral("%1,%2").arg(w.x()).arg(w.y())));
+        // Stored again only when the user closes the window.
+        QCOMPARE(SettingsOf(dir.path(), name).ReadSetting(QString(), QStringLiteral("X")),
+                 QStringLiteral("60000"));
+        QVERIFY(w.minimumWidth() > 0 && w.minimumHeight() > 0);
+        QVERIFY(w.minimumWidth() < w.width() && w.minimumHeight() < w.height());
     }
 
     void shortcutsActOnlyForShownItems()

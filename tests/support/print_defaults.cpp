@@ -10,19 +10,22 @@
 
 namespace kv::test {
 
+PrintSettings DefaultPrintSettings(int paperSize)
+{
+    QTemporaryDir dir;
+    SettingsFile file(dir.filePath(QStringLiteral("kvgame.ini")), QStringLiteral("kvgame"));
+    if (!dir.isValid() || !WriteDefaultPrintSettings(file)) {
+        std::fprintf(stderr, "cannot write the default print settings\n");
+        std::abort();
+    }
+    PrintSettings p;
+    ReadPrintSettings(file, paperSize, p);
+    return p;
+}
+
 const PrintSettings& BibleRefillSettings()
 {
-    static const PrintSettings settings = [] {
-        QTemporaryDir dir;
-        SettingsFile file(dir.filePath(QStringLiteral("kvgame.ini")), QStringLiteral("kvgame"));
-        if (!dir.isValid() || !WriteDefaultPrintSettings(file)) {
-            std::fprintf(stderr, "cannot write the default print settings\n");
-            std::abort();
-        }
-        PrintSettings p;
-        ReadPrintSettings(file, 0, p);
-        return p;
-    }();
+    static const PrintSettings settings = DefaultPrintSettings(0);
     return settings;
 }
 

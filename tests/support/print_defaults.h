@@ -10,4 +10,7 @@ namespace kv::test {
 // the ＭＳ fonts, all text colours 0.
 const PrintSettings& BibleRefillSettings();
 
+// The default print settings of any paper size 0..13, as start-up loads them.
+PrintSettings DefaultPrintSettings(int paperSize);
+
 }  // namespace kv::test

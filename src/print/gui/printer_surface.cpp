@@ -1,6 +1,7 @@
 #include "print/gui/printer_surface.h"
 
 #include "platform/safe_files.h"
+#include "print/gui/printer_page.h"
 
 #include <QPrinter>
 
@@ -71,6 +72,7 @@ QString PdfFileOutput::Commit()
         return failed(QStringLiteral(
             "PDFを最後まで書けませんでした（ディスクの空きが足りないかもしれません）"));
     }
+    if (!exactSize_.isEmpty()) SetExactPdfPageSize(bytes, exactSize_);
     const QString reason = WriteFileAtomically(path_, bytes);
     return reason.isEmpty() ? QString() : failed(reason);
 }

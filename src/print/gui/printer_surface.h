@@ -11,6 +11,7 @@
 #include "print/gui/painter_surface.h"
 
 #include <QPainter>
+#include <QSizeF>
 #include <QTemporaryDir>
 
 class QPrinter;
@@ -58,8 +59,13 @@ public:
     // After painting has ended: empty on success, else a message naming the file.
     QString Commit();
 
+    // Every page of the file gets this exact size in millimetres when it is committed
+    // (SetExactPdfPageSize); Qt alone rounds it to whole points.
+    void SetExactPageSize(QSizeF mm) { exactSize_ = mm; }
+
 private:
     QString path_;
+    QSizeF exactSize_;
     QTemporaryDir directory_;
 };
 

@@ -8,6 +8,7 @@
 #include "records/record_window_state.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -55,6 +56,7 @@ RecordWindow::RecordWindow(GameType game, RecordWindowContext& context, QWidget*
     ApplyLook();
     ApplyTabOrder();
     ConnectCommands();
+    AcceptFileDrops();
     Open();
     resize(sizeHint());
     Relayout();
@@ -246,8 +248,14 @@ void RecordWindow::Relayout()
     for (const ControlDefinition& definition : layout_.controls) {
         if (definition.neverShown) continue;
         QWidget* control = Control(definition.name);
-        control->setGeometry(ScaledRect(twips_.value(definition.name), scale_.pixelsPerTwip));
         if (fontsChange) control->setFont(ScaledFont(definition.font));
+        QRect rect = ScaledRect(twips_.value(definition.name), scale_.pixelsPerTwip);
+        // A check box's box and caption take more room in these fonts than in the
+        // window definition; it grows to the right, over the gap after it.
+        if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            rect.setWidth(std::max(rect.width(), check->sizeHint().width()));
+        }
+        control->setGeometry(rect);
     }
 }
 

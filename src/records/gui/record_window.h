@@ -25,8 +25,12 @@
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QListWidget;
 class QMimeData;
 class QScrollBar;
@@ -124,9 +128,18 @@ public:
     void ResetBoard() override;
     void FocusList() override;
 
+    // Files given from outside (dropped, or named on the command line): the first is
+    // imported or becomes the data file (TakeGivenFiles). True when it was taken.
+    bool TakeFiles(const QStringList& paths);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void SetBusy(bool busy) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Takes file drops before the controls that would take a file's name as text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
@@ -150,6 +163,12 @@ private:
 
     void SwitchView();
     void ShowHelp();
+
+    // Dropped files (record_window_drop.cpp).
+    void AcceptFileDrops();
+    // A drag or drop event of local files: accepted, and a drop taken once the event
+    // has been answered. False for any other drag.
+    bool TakeFileDrop(QEvent* event);
 
     // The boards, the move slider, the record button and the date label
     // (record_window_board.cpp).
@@ -206,6 +225,9 @@ private:
     QPointer<QWidget> focusBeforeBusy_;
     bool focusListWhenIdle_ = false;
 };
+
+// The local files a drag carries, in order.
+QStringList LocalFilesOf(const QMimeData* mime);
 
 // Creates the record window of a game type. The widget's objectName is the window name
 // ("KVGAMEI", "KVGAMES", "KVGAMEC") and its window title the game's title prefix and
