@@ -1,5 +1,5 @@
-// The card file over 100,000 cards: adding one card (one rewrite) against copying the
-// file once, and reading every line against reading and decoding the file once. The
+// The card file over 100,000 cards: adding or deleting one card (one rewrite) against
+// copying the file once, and reading every line against reading and decoding the file once. The
 // ratios are printed at the end.
 
 #include "platform/code_page.h"
@@ -59,6 +59,25 @@ void BM_AddCard(benchmark::State& state)
 }
 BENCHMARK(BM_AddCard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Deleting a card in the middle of the file, as the delete action asks for it (the line
+// and its bytes looked up first, untimed).
+void BM_DeleteCard(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const kv::CardLineLookup lookup = kv::ReadCardLineAt(Data().path, kCards / 2);
+        kv::RewriteRequest request;
+        request.removeLine = kCards / 2;
+        request.expectedBytes = lookup.line.bytes;
+        state.ResumeTiming();
+        const kv::RewriteResult result =
+            kv::RewriteCardFile(Data().path, kv::GameType::Shogi, request);
+        if (!result.ok) state.SkipWithError(result.error.toStdString().c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * Data().bytes);
+}
+BENCHMARK(BM_DeleteCard)->Unit(benchmark::kMillisecond);
+
 void BM_ReadAndDecodeFileOnce(benchmark::State& state)
 {
     kv::bench::ReadAndDecode(state, Data().path);
@@ -90,6 +109,7 @@ kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
     program.ratioHeading = "ratio to the baseline (aim: adding within 3x, reading within 2x):";
     program.ratios = {{"BM_AddCard/0", "BM_CopyFileOnce"},
                       {"BM_AddCard/1", "BM_CopyFileOnce"},
+                      {"BM_DeleteCard", "BM_CopyFileOnce"},
                       {"BM_ReadCardLines", "BM_ReadAndDecodeFileOnce"}};
     return program;
 }

@@ -1,6 +1,8 @@
 // The card list List1 over 100,000 cards: reading the list from the file (the core's
 // FillCardList) against putting it into the list box and painting it, and against the
-// whole filter click of a record window. The ratios are printed at the end.
+// whole filter click of a record window; a record window's opening until its first paint
+// and until its list is complete, against an empty main window's first paint. The
+// ratios are printed at the end.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "platform/code_page.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -119,6 +122,78 @@ void BM_WindowFilterClick(benchmark::State& state)
 }
 BENCHMARK(BM_WindowFilterClick)->Unit(benchmark::kMillisecond);
 
+// Notes the first paint a widget receives.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void ShowUntilPainted(QWidget& window)
+{
+    FirstPaint watch;
+    window.installEventFilter(&watch);
+    window.resize(1000, 640);
+    window.show();
+    while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    window.removeEventFilter(&watch);
+}
+
+// The baseline of the opening: an empty main window, made, shown and painted once.
+void BM_EmptyMainWindowFirstPaint(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QMainWindow window;
+        ShowUntilPainted(window);
+    }
+}
+BENCHMARK(BM_EmptyMainWindowFirstPaint)->Unit(benchmark::kMillisecond);
+
+// A record window opened on the data file until its first paint; arg 1: on the file of
+// kCards cards, 0: on a file holding its header only. Then, arg 1, until its list is
+// complete (the opening's list is read after the paint).
+void BM_RecordWindowFirstPaint(benchmark::State& state)
+{
+    ScriptedDialogs dialogs;
+    kv::PrintSettings print;
+    kv::test::TempProgramDirectory empty;
+    kv::AppEnvironment& env = state.range(0) ? Data().env : empty.env;
+    kv::RecordWindowContext context{env, dialogs, print};
+    for (auto _ : state) {
+        auto window = std::make_unique<kv::RecordWindow>(kv::GameType::Shogi, context);
+        ShowUntilPainted(*window);
+        // The list's end and the window's (100,000 items to free) are not the opening.
+        state.PauseTiming();
+        window->WaitForList();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecordWindowFirstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RecordWindowListComplete(benchmark::State& state)
+{
+    ScriptedDialogs dialogs;
+    kv::PrintSettings print;
+    kv::RecordWindowContext context{Data().env, dialogs, print};
+    for (auto _ : state) {
+        auto window = std::make_unique<kv::RecordWindow>(kv::GameType::Shogi, context);
+        ShowUntilPainted(*window);
+        while (window->ListPending()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        benchmark::DoNotOptimize(window->State().listEntries.size());
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecordWindowListComplete)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 
@@ -130,8 +205,11 @@ kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
         std::printf("%d cards in the list\n", kCards);
         (void)Data();  // made before timing
     };
-    program.ratioHeading = "ratio to the core's fill:";
+    program.ratioHeading = "ratio to the core's fill, and of the opening to an empty main window:";
     program.ratios = {{"BM_ListWidgetFill", "BM_CoreFillCardList"},
-                      {"BM_WindowFilterClick", "BM_CoreFillCardList"}};
+                      {"BM_WindowFilterClick", "BM_CoreFillCardList"},
+                      {"BM_RecordWindowFirstPaint/0", "BM_EmptyMainWindowFirstPaint"},
+                      {"BM_RecordWindowFirstPaint/1", "BM_RecordWindowFirstPaint/0"},
+                      {"BM_RecordWindowListComplete", "BM_RecordWindowFirstPaint/0"}};
     return program;
 }

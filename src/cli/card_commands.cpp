@@ -10,6 +10,7 @@
 #include "records/card_file.h"
 #include "records/card_list.h"
 
+#include <cstdio>
 #include <optional>
 
 namespace kv::cli {
@@ -49,10 +50,27 @@ int ListCommand(const CliOptions& o, const QString& argv0)
         return kExitProblem;
     }
     s.state.filterIndex = index;
-    if (!FillCardList(s.state, s.ui)) return kExitProblem;
-    for (const CardListEntry& e : s.state.listEntries) {
-        PrintLine(QString::number(e.cardNumber) + u'\t' + e.title);
+    // Printed as read: kvcard keeps no list.
+    QByteArray out;
+    const auto flush = [&] {
+        std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
+        out.clear();
+    };
+    const QString error = ReadListEntries(s.state, [&](const CardListEntry& e) {
+        out += QByteArray::number(e.cardNumber);
+        out += '\t';
+        out += e.title.toUtf8();
+        out += '\n';
+        if (out.size() > (1 << 20)) flush();
+    });
+    if (!error.isEmpty()) {
+        // A file that cannot be opened prints nothing; one whose reading fails part way
+        // has printed the entries before the failure, and the status tells.
+        flush();
+        s.dialogs.Inform(error, kStyleExclamation);
+        return kExitProblem;
     }
+    flush();
     return kExitOk;
 }
 
@@ -159,12 +177,14 @@ int AddCommand(const CliOptions& o, const QString& argv0)
         return kExitUsage;
     }
     CardSession s;
-    if (!OpenCardSession(o, argv0, true, s)) return kExitProblem;
+    if (!OpenCardSessionToWrite(o, argv0, s)) return kExitProblem;
     const LoadedCard loaded = CardOf(args, s.state.categoryEntries.value(0));
     s.state.card = loaded.card;
     s.state.furtherFields = loaded.furtherFields;
-    const ActionResult result = AddCard(s.state, s.ui);
-    if (!result.done) return kExitProblem;
+    const std::optional<RewriteRequest> request = AddRequest(s.state, s.ui);
+    if (!request) return kExitProblem;
+    const RewriteResult result = RewriteSessionFile(s, *request, false, s.dialogs);
+    if (!result.ok) return kExitProblem;
     PrintLine(QString::number(result.insertedNumber));
     return kExitOk;
 }
@@ -177,19 +197,18 @@ int DeleteCommand(const CliOptions& o, const QString& argv0)
         return kExitUsage;
     }
     CardSession s;
-    if (!OpenCardSession(o, argv0, true, s)) return kExitProblem;
-    // The card is chosen as in the window: its entry in the list of all cards.
-    s.state.filterIndex = kFilterAllIndex;
-    if (!FillCardList(s.state, s.ui)) return kExitProblem;
-    for (qsizetype i = 0; i < s.state.listEntries.size(); ++i) {
-        if (s.state.listEntries.at(i).cardNumber == number)
-            s.state.selectedEntry = static_cast<int>(i);
-    }
-    if (s.state.selectedEntry < 0) {
+    if (!OpenCardSessionToWrite(o, argv0, s)) return kExitProblem;
+    // Any card line can be deleted, as every one is in the window's list of all cards;
+    // the file is read and rewritten under one hold of its lock.
+    const std::optional<CardFileLine> line = CardLineOfBytes(s.file, number);
+    if (!line) {
         PrintError(NoCardMessage(number));
         return kExitProblem;
     }
-    return DeleteSelectedCard(s.state, s.ui).done ? kExitOk : kExitProblem;
+    RewriteRequest request;
+    request.removeLine = number;
+    request.expectedBytes = line->bytes;
+    return RewriteSessionFile(s, request, false, s.dialogs).ok ? kExitOk : kExitProblem;
 }
 
 // Every hit in one pass: the window's search, run from the beginning and then on from
@@ -202,17 +221,24 @@ int SearchCommand(const CliOptions& o, const QString& argv0)
     }
     CardSession s;
     if (!OpenCardSession(o, argv0, false, s)) return kExitProblem;
-    const QString upper = o.arguments.at(0).toUpper();
-    QStringList hits;
-    const QString error = ReadCardLines(s.state.dataFilePath, [&](const CardFileLine& line) {
-        if (LineMatchesSearch(line.text, upper)) hits << QString::number(line.number);
-        return true;
-    });
+    const SearchText search(o.arguments.at(0));
+    QByteArray hits;
+    QStringList storage;
+    const QString error =
+        ReadCardLineBatches(s.state.dataFilePath, [&](const CardLineBatch& batch) {
+            const QList<QStringView> texts = DecodeBatch(batch, &storage);
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                if (!search.Matches(texts.at(i))) continue;
+                hits += QByteArray::number(batch.lines.at(i).number);
+                hits += '\n';
+            }
+            return true;
+        });
     if (!error.isEmpty()) {
         PrintError(error);
         return kExitProblem;
     }
-    for (const QString& n : hits) PrintLine(n);
+    std::fwrite(hits.constData(), 1, static_cast<size_t>(hits.size()), stdout);
     return kExitOk;
 }
 

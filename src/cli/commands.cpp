@@ -131,12 +131,13 @@ const std::map<QString, Command>& Commands()
         {QStringLiteral("show"), ShowCommand},     {QStringLiteral("add"), AddCommand},
         {QStringLiteral("delete"), DeleteCommand}, {QStringLiteral("search"), SearchCommand},
         {QStringLiteral("import"), ImportCommand}, {QStringLiteral("replay"), ReplayCommand},
-        {QStringLiteral("print"), PrintCommand},
     };
     return commands;
 }
 
 }  // namespace
+
+bool NeedsGuiApplication(const QString& command) { return command == u"print"; }
 
 int RunCommand(const CliOptions& options, const QString& argv0)
 {

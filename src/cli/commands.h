@@ -51,8 +51,8 @@ inline constexpr int kExitUsage = 2;
 
 int RunCommand(const CliOptions& options, const QString& argv0);
 
-// The commands that draw text need fonts: main creates a QGuiApplication for them
-// instead of a QCoreApplication.
+// The commands that draw text need fonts and so a QGuiApplication: they run in
+// kvcard-print (print_program.h), and RunCommand does not know them.
 bool NeedsGuiApplication(const QString& command);
 
 }  // namespace kv::cli

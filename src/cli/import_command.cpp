@@ -103,8 +103,10 @@ bool CanWrite(const CardSession& s, const QString& line, UserDialogs& dialogs)
 
 // One file as the import command reads it into a cleared card, then added (or its
 // card line printed), with its report line on standard error. False when the file gave
-// no card, gave one without moves, or the card was not added.
-bool ImportFile(CardSession& s, const QString& file, const QString& category, bool dryRun)
+// no card, gave one without moves, or the card was not added. moreFollow: another file
+// is added after this one (the session's bytes are read again after the rewrite).
+bool ImportFile(CardSession& s, const QString& file, const QString& category, bool dryRun,
+                bool moreFollow)
 {
     FileMessages messages;
     const GameFileCard imported = ReadGameFileCard(s.state.game, file, category);
@@ -123,7 +125,8 @@ bool ImportFile(CardSession& s, const QString& file, const QString& category, bo
         s.state.loadedLineBytes.clear();
         ShowFinalPosition(s.state);
         if (!dryRun) {
-            done = AddCard(s.state, ui).done;
+            const std::optional<RewriteRequest> request = AddRequest(s.state, ui);
+            done = request && RewriteSessionFile(s, *request, moreFollow, messages).ok;
         } else {
             const QString line = CardLineText(CardToWrite(s.state.card, ui), s.state.furtherFields);
             done = CanWrite(s, line, messages);
@@ -149,11 +152,15 @@ int ImportCommand(const CliOptions& o, const QString& argv0)
         return kExitProblem;
     }
     CardSession s;
-    if (!OpenCardSession(o, argv0, !args.dryRun, s)) return kExitProblem;
+    const bool opened =
+        args.dryRun ? OpenCardSession(o, argv0, false, s) : OpenCardSessionToWrite(o, argv0, s);
+    if (!opened) return kExitProblem;
     const QString category = args.category.value_or(s.state.categoryEntries.value(0));
     bool allImported = true;
-    for (const QString& file : args.files) {
-        if (!ImportFile(s, file, category, args.dryRun)) allImported = false;
+    for (qsizetype i = 0; i < args.files.size(); ++i) {
+        const bool moreFollow = i + 1 < args.files.size();
+        if (!ImportFile(s, args.files.at(i), category, args.dryRun, moreFollow))
+            allImported = false;
     }
     return allImported ? kExitOk : kExitProblem;
 }

@@ -1,13 +1,12 @@
 // kvcard: the card file on the command line.
 
 #include "cli/commands.h"
+#include "cli/print_program.h"
 #include "platform/safe_files.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -30,15 +29,10 @@ int main(int argc, char** argv)
     const QString argv0 = QString::fromLocal8Bit(argv[0]);
     const kv::cli::CliOptions options = kv::cli::ParseCliOptions(args);
 
-    // Printing needs fonts, and so a GUI application; without a display it runs
-    // offscreen.
-    std::unique_ptr<QCoreApplication> app;
-    if (options.error.isEmpty() && !options.help && kv::cli::NeedsGuiApplication(options.command)) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    // Printing loads the Qt Gui and print libraries, in a program of its own.
+    if (options.error.isEmpty() && !options.help && kv::cli::NeedsGuiApplication(options.command))
+        return kv::cli::RunPrintProgram(argv);
+    QCoreApplication app(argc, argv);
     if (options.help) {
         std::fputs(kv::cli::UsageText().toUtf8().constData(), stdout);
         return kv::cli::kExitOk;

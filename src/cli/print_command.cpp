@@ -261,6 +261,4 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
     return kExitOk;
 }
 
-bool NeedsGuiApplication(const QString& command) { return command == u"print"; }
-
 }  // namespace kv::cli

@@ -50,6 +50,52 @@ bool OpenCardSession(const CliOptions& o, const QString& argv0, bool takeLock, C
     return true;
 }
 
+bool OpenCardSessionToWrite(const CliOptions& o, const QString& argv0, CardSession& s)
+{
+    if (!StartSession(o, argv0, true, s.session)) return false;
+    RecordWindowState& state = s.state;
+    state.game = o.game;
+    state.cardNumber = -1;
+    AppEnvironment& env = s.session.env;
+    state.dataFilePath = DataFilePath(*env.settings, state.game, env.programDirectory);
+    s.writeLock = std::make_unique<FileWriteLock>(state.dataFilePath);
+    QString error;
+    switch (s.writeLock->Lock(kDataFileLockWaitMilliseconds)) {
+    case FileWriteLock::Outcome::Busy: error = DataFileBusyMessage(state.dataFilePath); break;
+    case FileWriteLock::Outcome::Failed:
+        error = QStringLiteral("データファイル「%1」に書き込めません: %2")
+                    .arg(state.dataFilePath, s.writeLock->Reason());
+        break;
+    case FileWriteLock::Outcome::Locked:
+        error = PrepareLockedDataFile(state.dataFilePath, state.game, env.backupDirectory,
+                                      QDate::currentDate(), &s.file);
+        break;
+    }
+    if (!error.isEmpty()) {
+        s.dialogs.Inform(error, kStyleExclamation);
+        return false;
+    }
+    LoadCategoryGroups(*env.settings, o.game, s.dialogs, s.state);
+    return true;
+}
+
+RewriteResult RewriteSessionFile(CardSession& s, const RewriteRequest& request, bool reloadAfter,
+                                 UserDialogs& dialogs)
+{
+    if (!s.fileError.isEmpty()) {
+        dialogs.Inform(s.fileError, kStyleExclamation);
+        return RewriteResult{};
+    }
+    RewriteResult result = RewriteCardBytes(s.state.dataFilePath, s.state.game, request, s.file);
+    if (!result.ok) {
+        dialogs.Inform(result.error, kStyleExclamation);
+        return result;
+    }
+    // The card is in; a later rewrite must not start from bytes that are not the file's.
+    if (reloadAfter) s.fileError = LoadCardFileBytes(s.state.dataFilePath, &s.file);
+    return result;
+}
+
 std::optional<CardFileLine> CardLineOf(const CardSession& s, int number)
 {
     const CardLineLookup lookup = ReadCardLineAt(s.state.dataFilePath, number);

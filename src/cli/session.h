@@ -3,6 +3,7 @@
 // commands the game's data file opened as its record window opens it.
 
 #include "cli/commands.h"
+#include "platform/safe_files.h"
 #include "platform/startup.h"
 #include "print/print_settings.h"
 #include "records/card_file.h"
@@ -10,6 +11,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace kv::cli {
@@ -40,12 +42,27 @@ struct CardSession {
     CliDialogs dialogs;
     CliView view;
     RecordUi ui{dialogs, view, {}};
+    // Commands that rewrite the file hold its write lock from the one read of it to
+    // the end, and work on the bytes of that read.
+    std::unique_ptr<FileWriteLock> writeLock;
+    CardFileBytes file;
+    QString fileError;  // the file could not be read again after a rewrite
 };
 
 // StartSession, then the record window's opening steps for the game of --game: the data
 // file from key FILE, its creation or daily copy, the category groups. Commands that
 // write the data file pass takeLock.
 bool OpenCardSession(const CliOptions& o, const QString& argv0, bool takeLock, CardSession& s);
+
+// For the commands that rewrite the data file: StartSession with the lock, then the
+// file's write lock, and the opening steps on one read of the file, left in s.file.
+bool OpenCardSessionToWrite(const CliOptions& o, const QString& argv0, CardSession& s);
+
+// Rewrites s.file under the session's write lock; s.file then holds the new content
+// when reloadAfter (another rewrite follows; should that read fail, the following
+// rewrites are refused with its message). A failure is told to dialogs.
+RewriteResult RewriteSessionFile(CardSession& s, const RewriteRequest& request, bool reloadAfter,
+                                 UserDialogs& dialogs);
 
 // The card line number of the session's data file; nothing (the reason on standard
 // error) when the file cannot be read or has no such card.

@@ -13,7 +13,8 @@ namespace kv {
 
 namespace {
 
-// One conversion descriptor per direction, opened on first use and reset per call.
+// One conversion descriptor per direction and thread, opened on first use and reset per
+// call (a descriptor keeps the state of a conversion: threads cannot share one).
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -34,13 +35,13 @@ private:
 
 Converter& ToCp932()
 {
-    static Converter c("CP932", "UTF-16LE");
+    static thread_local Converter c("CP932", "UTF-16LE");
     return c;
 }
 
 Converter& FromCp932()
 {
-    static Converter c("UTF-16LE", "CP932");
+    static thread_local Converter c("UTF-16LE", "CP932");
     return c;
 }
 
@@ -49,7 +50,9 @@ QString Utf16LeToString(const QByteArray& bytes)
     return QString(reinterpret_cast<const QChar*>(bytes.constData()), bytes.size() / 2);
 }
 
-// Decodes and reports whether every byte was valid.
+// Decodes and reports whether every byte was valid. The text is converted straight into
+// the result: a CP932 byte sequence never gives more UTF-16 units than it has bytes
+// (double-byte characters are in the basic plane, a replaced byte is one unit).
 QString Decode(const QByteArray& bytes, bool* valid)
 {
     if (valid) *valid = true;
@@ -62,24 +65,27 @@ QString Decode(const QByteArray& bytes, bool* valid)
         return QString::fromLatin1(bytes);
     }
     conv.reset();
-    result.reserve(bytes.size());
-    QByteArray out(bytes.size() * 2 + 8, Qt::Uninitialized);
+    result.resize(bytes.size() + 1);
+    char* const outBase = reinterpret_cast<char*>(result.data());
+    char* outPtr = outBase;
+    size_t outLeft = static_cast<size_t>(result.size()) * 2;
     char* in = const_cast<char*>(bytes.constData());
     size_t inLeft = static_cast<size_t>(bytes.size());
     while (inLeft > 0) {
-        char* outPtr = out.data();
-        size_t outLeft = static_cast<size_t>(out.size());
         const size_t rc = iconv(conv.get(), &in, &inLeft, &outPtr, &outLeft);
-        result += Utf16LeToString(out.left(out.size() - static_cast<qsizetype>(outLeft)));
-        if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
-            // An invalid or truncated sequence: replace one byte and go on.
-            result += QChar(QChar::ReplacementCharacter);
-            if (valid) *valid = false;
-            ++in;
-            --inLeft;
-            conv.reset();
-        }
+        if (rc != static_cast<size_t>(-1)) continue;
+        if (errno == E2BIG) break;  // cannot happen by the bound above
+        // An invalid or truncated sequence: replace one byte and go on.
+        const char16_t replacement = QChar::ReplacementCharacter;
+        std::memcpy(outPtr, &replacement, 2);
+        outPtr += 2;
+        outLeft -= 2;
+        if (valid) *valid = false;
+        ++in;
+        --inLeft;
+        conv.reset();
     }
+    result.truncate(static_cast<qsizetype>((outPtr - outBase) / 2));
     return result;
 }
 

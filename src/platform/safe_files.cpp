@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -114,10 +115,21 @@ QString FileErrorReason(int errorNumber)
     }
 }
 
-FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes)
+RegularFileReader::~RegularFileReader() { Close(); }
+
+void RegularFileReader::Close()
 {
-    FileReadResult result;
-    bytes->clear();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+FileReadResult RegularFileReader::Open(const QString& path, qint64 maxBytes)
+{
+    Close();
+    result_ = FileReadResult{};
+    maxBytes_ = maxBytes;
+    read_ = 0;
+    size_ = 0;
     const QByteArray name = QFile::encodeName(path);
     // Non-blocking, so that opening a FIFO returns at once; a regular file reads the
     // same either way.
@@ -126,54 +138,85 @@ FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray*
         const int error = errno;
         struct stat st {};
         if (error == ENOENT) {
-            result.missing = ::lstat(name.constData(), &st) != 0;  // a dangling link is there
-            result.reason = FileErrorReason(error);
+            result_.missing = ::lstat(name.constData(), &st) != 0;  // a dangling link is there
+            result_.reason = FileErrorReason(error);
         } else if (error == ENXIO && ::stat(name.constData(), &st) == 0) {
-            result.reason = NotRegularReason(st.st_mode);
+            result_.reason = NotRegularReason(st.st_mode);
         } else {
-            result.reason = FileErrorReason(error);
+            result_.reason = FileErrorReason(error);
         }
-        return result;
+        return result_;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        result.reason = FileErrorReason(errno);
+        result_.reason = FileErrorReason(errno);
     } else if (!S_ISREG(st.st_mode)) {
-        result.reason = NotRegularReason(st.st_mode);
+        result_.reason = NotRegularReason(st.st_mode);
     } else if (st.st_size > maxBytes) {
-        result.tooLarge = true;
-        result.reason = TooLargeReason(maxBytes);
+        result_.tooLarge = true;
+        result_.reason = TooLargeReason(maxBytes);
     } else {
-        bytes->reserve(static_cast<qsizetype>(st.st_size));
-        for (;;) {
-            const qsizetype used = bytes->size();
-            const qint64 room = maxBytes + 1 - used;
-            if (room <= 0) break;
-            const qsizetype chunk = static_cast<qsizetype>(std::min<qint64>(room, kReadChunk));
-            bytes->resize(used + chunk);
-            const ssize_t n = ::read(fd, bytes->data() + used, static_cast<size_t>(chunk));
-            if (n < 0 && errno == EINTR) {
-                bytes->resize(used);
-                continue;
-            }
-            if (n < 0) {
-                result.reason = FileErrorReason(errno);
-                bytes->resize(used);
-                break;
-            }
-            bytes->resize(used + n);
-            if (n == 0) {
-                result.ok = true;
-                break;
-            }
-        }
-        if (bytes->size() > maxBytes) {
-            result.ok = false;
-            result.tooLarge = true;
-            result.reason = TooLargeReason(maxBytes);
-        }
+        fd_ = fd;
+        size_ = st.st_size;
+        result_.ok = true;
+        return result_;
     }
     ::close(fd);
+    return result_;
+}
+
+qsizetype RegularFileReader::Append(QByteArray* bytes, qsizetype most)
+{
+    if (fd_ < 0) return result_.ok ? 0 : -1;
+    for (;;) {
+        // One byte more than the limit allows tells a file that grew past it.
+        const qint64 room = maxBytes_ + 1 - read_;
+        const qsizetype chunk = static_cast<qsizetype>(std::min<qint64>(room, most));
+        const qsizetype used = bytes->size();
+        bytes->resize(used + chunk);
+        const ssize_t n =
+            chunk > 0 ? ::read(fd_, bytes->data() + used, static_cast<size_t>(chunk)) : 0;
+        if (n < 0 && errno == EINTR) {
+            bytes->resize(used);
+            continue;
+        }
+        if (n < 0) {
+            const int error = errno;
+            bytes->resize(used);
+            return Fail(FileErrorReason(error));
+        }
+        bytes->resize(used + n);
+        read_ += n;
+        if (read_ > maxBytes_) {
+            bytes->resize(used);
+            result_.tooLarge = true;
+            return Fail(TooLargeReason(maxBytes_));
+        }
+        if (n == 0) Close();
+        return n;
+    }
+}
+
+qsizetype RegularFileReader::Fail(const QString& reason)
+{
+    result_.ok = false;
+    result_.reason = reason;
+    Close();
+    return -1;
+}
+
+FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes)
+{
+    bytes->clear();
+    RegularFileReader reader;
+    FileReadResult result = reader.Open(path, maxBytes);
+    if (!result.ok) return result;
+    bytes->reserve(static_cast<qsizetype>(reader.Size()));
+    qsizetype n = 0;
+    do {
+        n = reader.Append(bytes, kReadChunk);
+    } while (n > 0);
+    result = reader.Result();
     if (!result.ok) bytes->clear();
     return result;
 }
@@ -237,9 +280,11 @@ bool AtomicFileWriter::WriteAll(const char* data, qsizetype size)
 {
     if (fd_ < 0) Fail(QStringLiteral("ファイルが開かれていません"));
     // A short write is followed by another for the rest, which then reports the reason
-    // (a full disk, a size limit) when nothing more fits.
+    // (a full disk, a size limit) when nothing more fits. Pieces of at most a buffer's
+    // size: the kernel copies a large write into the page cache several times slower.
     while (size > 0 && !Failed()) {
-        const ssize_t n = ::write(fd_, data, static_cast<size_t>(size));
+        const qsizetype piece = std::min(size, kWriteBuffer);
+        const ssize_t n = ::write(fd_, data, static_cast<size_t>(piece));
         if (n < 0) {
             if (errno == EINTR) continue;
             Fail(errno);

@@ -34,6 +34,36 @@ struct FileReadResult {
 // one that grows past it while being read) is refused.
 FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes);
 
+// The same reading piece by piece, for files read as a stream of blocks.
+class RegularFileReader {
+public:
+    RegularFileReader() = default;
+    ~RegularFileReader();
+    RegularFileReader(const RegularFileReader&) = delete;
+    RegularFileReader& operator=(const RegularFileReader&) = delete;
+
+    // The checks of ReadRegularFile; ok when the file is open for reading.
+    FileReadResult Open(const QString& path, qint64 maxBytes);
+    // Reads up to `most` bytes onto the end of *bytes: the number read, 0 at the end
+    // of the file, -1 when reading failed or the file grew past the limit (Result()
+    // tells why).
+    qsizetype Append(QByteArray* bytes, qsizetype most);
+    // ok while reading goes well and once the end is reached.
+    const FileReadResult& Result() const { return result_; }
+    // The size when the file was opened.
+    qint64 Size() const { return size_; }
+
+private:
+    void Close();
+    qsizetype Fail(const QString& reason);
+
+    int fd_ = -1;
+    qint64 maxBytes_ = 0;
+    qint64 read_ = 0;
+    qint64 size_ = 0;
+    FileReadResult result_;
+};
+
 // Why an operation on a file failed, for the user, from an errno value.
 QString FileErrorReason(int errorNumber);
 

@@ -253,7 +253,7 @@ namespace {
 constexpr size_t kSeed = 0x6b7663617264u;  // fixed: never the per-process QHash seed
 }
 
-quint64 CardLineHash(const QByteArray& lineBytes)
+quint64 CardLineHash(QByteArrayView lineBytes)
 {
     static_assert(sizeof(size_t) == 8, "the list keeps 64-bit line hashes");
     return static_cast<quint64>(
@@ -268,10 +268,16 @@ QString DateStampText(const QDateTime& when)
 CardLineLookup ReadCardLineAt(const QString& path, int number)
 {
     CardLineLookup lookup;
-    lookup.error = ReadCardLines(path, [&](const CardFileLine& line) {
-        if (line.number != number) return true;
-        lookup.found = true;
-        lookup.line = line;
+    // Lines are counted on their bytes; only the one asked for is decoded.
+    lookup.error = ReadCardLineBatches(path, [&](const CardLineBatch& batch) {
+        if (batch.lines.last().number < number) return true;
+        for (const CardLineSpan& line : batch.lines) {
+            if (line.number != number) continue;
+            lookup.found = true;
+            lookup.line.number = number;
+            lookup.line.bytes = line.bytes.toByteArray();
+            lookup.line.text = DecodeCardText(line.bytes, batch.encoding);
+        }
         return false;
     });
     if (!lookup.error.isEmpty()) lookup.found = false;

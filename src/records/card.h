@@ -100,7 +100,7 @@ QByteArray CardSortKey(const QString& title, const QString& date);
 
 // A 64-bit hash of the line's bytes as stored (without its line end), with a fixed
 // seed: the same bytes give the same value in every run.
-quint64 CardLineHash(const QByteArray& lineBytes);
+quint64 CardLineHash(QByteArrayView lineBytes);
 
 // ---- The date stamp ---------------------------------------------------------
 // The date and time the program writes into a card's date field.

@@ -108,6 +108,14 @@ ActionResult ShowSelectedCard(RecordWindowState& state, RecordUi& ui)
     return {true, -1};
 }
 
+std::optional<RewriteRequest> AddRequest(const RecordWindowState& state, RecordUi& ui)
+{
+    if (!CheckRequiredFields(state.card, ui.dialogs)) return std::nullopt;
+    RewriteRequest request;
+    request.insert = InsertionOf(CardToWrite(state.card, ui), state.furtherFields);
+    return request;
+}
+
 ActionResult AddCard(RecordWindowState& state, RecordUi& ui)
 {
     BusyScope busy(ui.view);
@@ -126,10 +134,9 @@ ActionResult AddCard(RecordWindowState& state, RecordUi& ui)
         }
     }
 
-    const CardControls card = CardToWrite(state.card, ui);
-    RewriteRequest request;
-    request.insert = InsertionOf(card, state.furtherFields);
-    const RewriteResult result = RewriteCardFile(state.dataFilePath, state.game, request);
+    const std::optional<RewriteRequest> request = AddRequest(state, ui);
+    if (!request) return {};
+    const RewriteResult result = RewriteCardFile(state.dataFilePath, state.game, *request);
     if (!result.ok) {
         ReportRewriteFailure(result, state, ui);
         return {};

@@ -42,6 +42,9 @@ ActionResult ShowSelectedCard(RecordWindowState& state, RecordUi& ui);
 // date and time), then clears the fields but keeps the category, and lists the
 // "注目" cards.
 ActionResult AddCard(RecordWindowState& state, RecordUi& ui);
+// The rewrite that adds state.card as AddCard writes it (an empty date filled with the
+// time now); nothing, the user told, when a required field is empty.
+std::optional<RewriteRequest> AddRequest(const RecordWindowState& state, RecordUi& ui);
 // After confirmation, replaces the loaded card's line by the fields in one rewrite; the
 // card stays loaded at its new line. Refused when the line is no longer the card that
 // was loaded.

@@ -68,6 +68,101 @@ QString DataFilePath(SettingsFile& settings, GameType game, const QString& progr
     return directory + value;
 }
 
+QString DailyCopyPath(GameType game, const QString& backupDirectory, const QDate& today)
+{
+    return QDir(backupDirectory)
+        .filePath(NamesOf(game).section + QString::number(today.day()) + QStringLiteral(".csv"));
+}
+
+namespace {
+
+// Creates a missing data file with its header; the caller holds the write lock.
+QString CreateMissingFile(const QString& path, GameType game, bool* created)
+{
+    *created = false;
+    if (QFileInfo(path).exists()) return QString();
+    const QString reason = WriteFileAtomically(path, NewFileContent(game));
+    if (!reason.isEmpty()) return CannotCreateMessage(path, reason);
+    *created = true;
+    return QString();
+}
+
+// Whether the file at path holds exactly these bytes (false when it cannot be read).
+bool FileHolds(const QString& path, QByteArrayView bytes)
+{
+    RegularFileReader reader;
+    if (!reader.Open(path, kMaxCardFileBytes).ok || reader.Size() != bytes.size()) return false;
+    QByteArray block;
+    qsizetype at = 0;
+    for (;;) {
+        block.clear();
+        const qsizetype n = reader.Append(&block, kDecodeBlock);
+        if (n < 0) return false;
+        if (n == 0) return at == bytes.size();
+        if (at + n > bytes.size() || QByteArrayView(block) != bytes.sliced(at, n)) return false;
+        at += n;
+    }
+}
+
+// Whether two files hold the same bytes, read side by side a block at a time. *error
+// is set when the data file (path) cannot be read; the copy not being readable only
+// makes them differ.
+bool SameFileBytes(const QString& path, const QString& copy, QString* error)
+{
+    RegularFileReader data;
+    const FileReadResult opened = data.Open(path, kMaxCardFileBytes);
+    if (!opened.ok) {
+        *error = opened.missing ? DataFileMissingMessage(path)
+                                : CannotReadDataFileMessage(path, opened.reason);
+        return false;
+    }
+    RegularFileReader old;
+    if (!old.Open(copy, kMaxCardFileBytes).ok || old.Size() != data.Size()) return false;
+    QByteArray a;
+    QByteArray b;
+    for (;;) {
+        a.clear();
+        const qsizetype n = data.Append(&a, kDecodeBlock);
+        if (n < 0) {
+            *error = CannotReadDataFileMessage(path, data.Result().reason);
+            return false;
+        }
+        b.clear();
+        while (b.size() < a.size()) {
+            if (old.Append(&b, a.size() - b.size()) <= 0) return false;
+        }
+        if (a != b) return false;
+        if (n == 0) return old.Append(&b, 1) == 0;
+    }
+}
+
+// Copies the data file to the daily copy, streaming.
+QString CopyFile(const QString& path, const QString& copy)
+{
+    RegularFileReader data;
+    const FileReadResult opened = data.Open(path, kMaxCardFileBytes);
+    if (!opened.ok) {
+        return opened.missing ? DataFileMissingMessage(path)
+                              : CannotReadDataFileMessage(path, opened.reason);
+    }
+    // Written beside and renamed like the card file: a failed copy leaves the last
+    // good one.
+    AtomicFileWriter save(copy);
+    if (!save.Open()) return CannotBackUpMessage(copy, save.Reason());
+    QByteArray block;
+    for (;;) {
+        block.clear();
+        const qsizetype n = data.Append(&block, kDecodeBlock);
+        if (n < 0) return CannotReadDataFileMessage(path, data.Result().reason);
+        if (n == 0) break;
+        save.Write(block);
+    }
+    if (!save.Commit()) return CannotBackUpMessage(copy, save.Reason());
+    return QString();
+}
+
+}  // namespace
+
 QString PrepareDataFile(const QString& path, GameType game, const QString& backupDirectory,
                         const QDate& today)
 {
@@ -80,65 +175,268 @@ QString PrepareDataFile(const QString& path, GameType game, const QString& backu
         case FileWriteLock::Outcome::Failed: return CannotCreateMessage(path, lock.Reason());
         case FileWriteLock::Outcome::Locked: break;
         }
-        if (!QFileInfo(path).exists()) {
-            const QString reason = WriteFileAtomically(path, NewFileContent(game));
-            return reason.isEmpty() ? QString() : CannotCreateMessage(path, reason);
+        bool created = false;
+        const QString error = CreateMissingFile(path, game, &created);
+        if (!error.isEmpty() || created) return error;
+    }
+    // The copy is written only when it does not hold the file's bytes already.
+    const QString backup = DailyCopyPath(game, backupDirectory, today);
+    QString error;
+    if (SameFileBytes(path, backup, &error) || !error.isEmpty()) return error;
+    return CopyFile(path, backup);
+}
+
+QString PrepareLockedDataFile(const QString& path, GameType game, const QString& backupDirectory,
+                              const QDate& today, CardFileBytes* file)
+{
+    bool created = false;
+    QString error = CreateMissingFile(path, game, &created);
+    if (!error.isEmpty()) return error;
+    error = LoadCardFileBytes(path, file);
+    if (!error.isEmpty() || created) return error;
+    const QString backup = DailyCopyPath(game, backupDirectory, today);
+    if (FileHolds(backup, file->bytes)) return QString();
+    const QString reason = WriteFileAtomically(backup, file->bytes);
+    return reason.isEmpty() ? QString() : CannotBackUpMessage(backup, reason);
+}
+
+namespace {
+
+// The code page of a file read block by block, each block ending after a line feed (or
+// at the end of the file). A line feed is no byte of any other character in either
+// code page, so the blocks' verdicts add up to that of the whole file.
+class EncodingScan {
+public:
+    // The block's bytes after the byte-order mark.
+    void Add(QByteArrayView block)
+    {
+        if (!utf8_) return;
+        bool ascii = true;
+        utf8_ = IsWellFormedUtf8(block, &ascii);
+        ascii_ = ascii_ && ascii;
+        if (utf8_ && !ascii && cp932_) cp932_ = IsValidCp932Text(block);
+    }
+    // No later block can change the verdict.
+    bool Decided() const { return !utf8_; }
+    CardFileEncoding Result(bool byteOrderMark) const
+    {
+        if (byteOrderMark)
+            return utf8_ ? CardFileEncoding::Utf8WithBom : CardFileEncoding::Cp932WithBom;
+        return !utf8_ || ascii_ || cp932_ ? CardFileEncoding::Cp932 : CardFileEncoding::Utf8;
+    }
+
+private:
+    bool utf8_ = true;
+    bool ascii_ = true;
+    bool cp932_ = true;
+};
+
+// A card file a block of whole lines at a time.
+class CardFileBlocks {
+public:
+    QString Open(const QString& path)
+    {
+        path_ = path;
+        const FileReadResult opened = reader_.Open(path, kMaxCardFileBytes);
+        if (opened.ok) return QString();
+        return opened.missing ? DataFileMissingMessage(path)
+                              : CannotReadDataFileMessage(path, opened.reason);
+    }
+    // The next block: whole lines up to a line feed, or the rest of the file. False at
+    // the end, and on a read error (Error()).
+    bool Next(QByteArrayView* block)
+    {
+        buffer_.remove(0, taken_);
+        taken_ = 0;
+        for (;;) {
+            const qsizetype searched = buffer_.size();
+            if (!ended_) {
+                const qsizetype n = reader_.Append(&buffer_, kDecodeBlock);
+                if (n < 0) {
+                    error_ = CannotReadDataFileMessage(path_, reader_.Result().reason);
+                    return false;
+                }
+                ended_ = n == 0;
+            }
+            if (ended_) {
+                taken_ = buffer_.size();
+                *block = QByteArrayView(buffer_);
+                return taken_ > 0;
+            }
+            // The part kept from the last block holds no line feed.
+            const qsizetype lf = buffer_.lastIndexOf('\n');
+            if (lf >= searched) {
+                taken_ = lf + 1;
+                *block = QByteArrayView(buffer_).first(taken_);
+                return true;
+            }
         }
     }
-    CardFileBytes file;
-    const QString error = LoadCardFileBytes(path, &file);
+    const QString& Error() const { return error_; }
+
+private:
+    QString path_;
+    RegularFileReader reader_;
+    QByteArray buffer_;
+    qsizetype taken_ = 0;
+    bool ended_ = false;
+    QString error_;
+};
+
+// The card lines of one block into batch.lines; number counts the lines of the file.
+// The first line of the file is dropped when it is a header.
+void CollectLines(QByteArrayView block, CardFileEncoding encoding, int* number,
+                  CardLineBatch* batch)
+{
+    batch->lines.clear();
+    batch->encoding = encoding;
+    const QByteArray bytes = QByteArray::fromRawData(block.data(), block.size());
+    LineSpan span;
+    for (qsizetype p = 0; NextLine(bytes, p, bytes.size(), &span); p = span.next) {
+        const QByteArrayView line = LineBytes(bytes, span);
+        if (++*number == 1 && IsHeaderLine(DecodeCardText(line, encoding))) continue;
+        batch->lines.append({*number, line});
+    }
+}
+
+}  // namespace
+
+QString ReadCardLineBatches(const QString& path,
+                            const std::function<bool(const CardLineBatch&)>& visit,
+                            CardFileEncoding* encodingFound)
+{
+    CardFileBlocks blocks;
+    QString error = blocks.Open(path);
     if (!error.isEmpty()) return error;
-    const QString backup = QDir(backupDirectory)
-                               .filePath(NamesOf(game).section + QString::number(today.day()) +
-                                         QStringLiteral(".csv"));
-    // Written beside and renamed like the card file: a failed copy leaves the last
-    // good one.
-    const QString reason = WriteFileAtomically(backup, file.bytes);
-    return reason.isEmpty() ? QString() : CannotBackUpMessage(backup, reason);
+    QByteArrayView block;
+    if (!blocks.Next(&block)) {
+        // An empty file has no lines; its code page is that of new files.
+        if (encodingFound) *encodingFound = CardFileEncoding::Cp932;
+        return blocks.Error();
+    }
+    const bool mark = block.startsWith(kUtf8ByteOrderMark);
+    if (mark) block = block.sliced(kUtf8ByteOrderMark.size());
+
+    // The code page: mostly told by the first block; a file that is UTF-8 so far is
+    // scanned to its end first.
+    EncodingScan scan;
+    scan.Add(block);
+    if (!scan.Decided()) {
+        CardFileBlocks rest;
+        error = rest.Open(path);
+        if (!error.isEmpty()) return error;
+        QByteArrayView more;
+        bool first = true;  // scanned already
+        while (!scan.Decided() && rest.Next(&more)) {
+            if (!first) scan.Add(more);
+            first = false;
+        }
+        if (!rest.Error().isEmpty()) return rest.Error();
+    }
+    const CardFileEncoding encoding = scan.Result(mark);
+    if (encodingFound) *encodingFound = encoding;
+
+    CardLineBatch batch;
+    int number = 0;
+    do {
+        CollectLines(block, encoding, &number, &batch);
+        if (!batch.lines.isEmpty() && !visit(batch)) return QString();
+    } while (blocks.Next(&block));
+    return blocks.Error();
+}
+
+void VisitCardLineBatches(const CardFileBytes& file,
+                          const std::function<bool(const CardLineBatch&)>& visit)
+{
+    const QByteArray& bytes = file.bytes;
+    CardLineBatch batch;
+    int number = 0;
+    qsizetype pos = file.bodyStart;
+    while (pos < bytes.size()) {
+        const qsizetype end = BlockEnd(bytes, pos);
+        CollectLines(QByteArrayView(bytes).sliced(pos, end - pos), file.encoding, &number, &batch);
+        if (!batch.lines.isEmpty() && !visit(batch)) return;
+        pos = end;
+    }
+}
+
+QList<QStringView> DecodeBatch(const CardLineBatch& batch, QStringList* storage)
+{
+    storage->clear();
+    QList<QStringView> texts;
+    if (batch.lines.isEmpty()) return texts;
+    texts.reserve(batch.lines.size());
+    const char* const begin = batch.lines.first().bytes.data();
+    const char* const end = batch.lines.last().bytes.data() + batch.lines.last().bytes.size();
+    storage->append(DecodeCardText(QByteArrayView(begin, end - begin), batch.encoding));
+    const QString& text = storage->first();
+    // A LF byte is always a line feed character and never part of another character,
+    // so the text's lines are the bytes' lines, and what stands between two lines is
+    // their line end, LF or CR LF, in both. Should the two ever disagree, the rest is
+    // decoded line by line.
+    bool inStep = true;
+    qsizetype t = 0;
+    const qsizetype count = batch.lines.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QByteArrayView bytes = batch.lines.at(i).bytes;
+        if (inStep) {
+            qsizetype stop = text.size();
+            if (i + 1 < count) {
+                const char* after = bytes.data() + bytes.size();
+                const qsizetype gap = batch.lines.at(i + 1).bytes.data() - after;
+                stop = text.indexOf(u'\n', t);
+                inStep =
+                    stop >= 0 && (gap == 1 || (gap == 2 && stop > t && text.at(stop - 1) == u'\r'));
+                if (gap == 2) --stop;
+            }
+            if (inStep) {
+                texts.append(QStringView(text).sliced(t, stop - t));
+                t = i + 1 < count ? text.indexOf(u'\n', stop) + 1 : text.size();
+                continue;
+            }
+        }
+        storage->append(DecodeCardText(bytes, batch.encoding));
+        texts.append(storage->last());
+    }
+    return texts;
+}
+
+std::optional<CardFileLine> CardLineOfBytes(const CardFileBytes& file, int number)
+{
+    const QByteArray& bytes = file.bytes;
+    LineSpan span;
+    int n = 0;
+    for (qsizetype p = file.bodyStart; NextLine(bytes, p, bytes.size(), &span); p = span.next) {
+        if (++n < number) continue;
+        if (n > number) break;
+        CardFileLine line;
+        line.number = n;
+        line.bytes = LineBytes(bytes, span).toByteArray();
+        line.text = DecodeCardText(line.bytes, file.encoding);
+        if (n == 1 && IsHeaderLine(line.text)) return std::nullopt;
+        return line;
+    }
+    return std::nullopt;
 }
 
 QString ReadCardLines(const QString& path, const std::function<bool(const CardFileLine&)>& visit,
                       CardFileEncoding* encoding)
 {
-    CardFileBytes file;
-    const QString error = LoadCardFileBytes(path, &file);
-    if (!error.isEmpty()) return error;
-    if (encoding) *encoding = file.encoding;
-
-    const QByteArray& bytes = file.bytes;
+    QStringList storage;
     CardFileLine line;
-    qsizetype pos = file.bodyStart;
-    while (pos < bytes.size()) {
-        const qsizetype end = BlockEnd(bytes, pos);
-        const QString text =
-            DecodeCardText(QByteArrayView(bytes).sliced(pos, end - pos), file.encoding);
-        // A LF byte is always a line feed character and never part of another
-        // character, so the text's lines are the bytes' lines. Should the two ever
-        // disagree, the rest of the block is decoded line by line.
-        bool inStep = true;
-        qsizetype t = 0;
-        LineSpan span;
-        for (qsizetype p = pos; NextLine(bytes, p, end, &span); p = span.next) {
-            ++line.number;
-            line.bytes = LineBytes(bytes, span).toByteArray();
-            if (inStep) {
-                const qsizetype lf = text.indexOf(u'\n', t);
-                qsizetype stop = lf < 0 ? text.size() : lf;
-                inStep = (lf >= 0) == span.hasLf;
-                if (span.hasCr) {
-                    inStep = inStep && stop > t && text.at(stop - 1) == u'\r';
-                    --stop;
-                }
-                if (inStep) line.text = text.sliced(t, stop - t);
-                t = lf < 0 ? text.size() : lf + 1;
+    return ReadCardLineBatches(
+        path,
+        [&](const CardLineBatch& batch) {
+            const QList<QStringView> texts = DecodeBatch(batch, &storage);
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                line.number = batch.lines.at(i).number;
+                line.bytes = batch.lines.at(i).bytes.toByteArray();
+                line.text = texts.at(i).toString();
+                if (!visit(line)) return false;
             }
-            if (!inStep) line.text = DecodeCardText(line.bytes, file.encoding);
-            if (line.number == 1 && IsHeaderLine(line.text)) continue;
-            if (!visit(line)) return QString();
-        }
-        pos = end;
-    }
-    return QString();
+            return true;
+        },
+        encoding);
 }
 
 CardFileEncoding DetectCardFileEncoding(QByteArrayView bytes)
@@ -254,10 +552,8 @@ QString CannotWriteMessage(const QString& path, const QString& reason)
     return QStringLiteral("データファイル「%1」に書き込めません: %2").arg(path, reason);
 }
 
-// The bytes up to and including the separator that ends field `count`, or the whole
-// line. Quotes, commas, tabs and blanks are ASCII bytes that are never part of another
-// character in CP932 or UTF-8, so this is where SplitCardLine ends the field, and the
-// bytes before it decode as the start of the line does.
+}  // namespace
+
 qsizetype LeadingFieldsSize(QByteArrayView line, int count)
 {
     bool quoted = false;
@@ -282,6 +578,8 @@ qsizetype LeadingFieldsSize(QByteArrayView line, int count)
     }
     return n;
 }
+
+namespace {
 
 // The sort keys of stored lines, from their fields 1 and 3. Only the start of each line
 // is decoded and split, and the starts of many lines are decoded in one conversion.
@@ -410,6 +708,18 @@ RewriteResult RewriteCardFile(const QString& path, GameType game, const RewriteR
     CardFileBytes file;
     result.error = LoadCardFileBytes(path, &file);
     if (!result.error.isEmpty()) return result;
+    return RewriteCardBytes(path, game, request, file);
+}
+
+RewriteResult RewriteCardBytes(const QString& path, GameType game, const RewriteRequest& request,
+                               const CardFileBytes& file)
+{
+    RewriteResult result;
+    const bool removing = request.removeLine != -1;
+    if (!removing && !request.insert) {
+        result.ok = true;
+        return result;
+    }
 
     QByteArray newLine;
     QByteArray newKey;

@@ -47,11 +47,23 @@ inline bool HasByteOrderMark(CardFileEncoding e)
 QString DataFilePath(SettingsFile& settings, GameType game, const QString& programDirectory);
 
 // Opening a record window: creates a missing file with the header line only (in
-// CP932), or copies an existing one to backupDirectory/<section><day of month>.csv,
-// replacing that copy as a whole. Empty on success; else a message naming the file
-// (the data file, or the copy when only the copy failed).
+// CP932), or copies an existing one to the daily copy (DailyCopyPath), replacing that
+// copy as a whole; a copy that already holds the same bytes is left as it is. Empty on
+// success; else a message naming the file (the data file, or the copy when only the
+// copy failed). The file is streamed, never held whole.
 QString PrepareDataFile(const QString& path, GameType game, const QString& backupDirectory,
                         const QDate& today);
+
+// backupDirectory/<section><day of month>.csv
+QString DailyCopyPath(GameType game, const QString& backupDirectory, const QDate& today);
+
+struct CardFileBytes;
+
+// PrepareDataFile for a writer that already holds the file's write lock and goes on to
+// rewrite it: the file as read (or as created) is left in *file, and the daily copy is
+// made from those same bytes.
+QString PrepareLockedDataFile(const QString& path, GameType game, const QString& backupDirectory,
+                              const QDate& today, CardFileBytes* file);
 
 struct CardFileLine {
     int number = 0;    // line number, the header is 1
@@ -64,9 +76,44 @@ struct CardFileLine {
 // the header. A first line that is no header (it does not start with "題名,") is a card
 // too, visited as number 1. An empty file has no lines. Empty on success; else a
 // message naming the file, also when the file is missing (it vanished after the record
-// window created it). The file is read whole and decoded in large blocks.
+// window created it). The file is streamed and decoded a block at a time
+// (ReadCardLineBatches).
 QString ReadCardLines(const QString& path, const std::function<bool(const CardFileLine&)>& visit,
                       CardFileEncoding* encoding = nullptr);
+
+// A card line as stored, without its line end, and its number (the header is 1).
+struct CardLineSpan {
+    int number = 0;
+    QByteArrayView bytes;
+};
+
+// The card lines of one block of the file, in order, and the file's code page. The
+// lines lie one after another in memory with their line ends between them, so the
+// bytes from the first line's start to the last line's end decode as one text. The
+// views are valid during the call only.
+struct CardLineBatch {
+    QList<CardLineSpan> lines;
+    CardFileEncoding encoding = CardFileEncoding::Cp932;
+};
+
+// The card lines of the file, a block at a time, undecoded (only a first line is
+// decoded, to tell a header from a card). visit returns false to stop. The file is
+// read in blocks of about a megabyte and never held whole; its code page is found
+// before the first visit (a file that is UTF-8 up to its end is scanned for that
+// first). Errors as ReadCardLines.
+QString ReadCardLineBatches(const QString& path,
+                            const std::function<bool(const CardLineBatch&)>& visit,
+                            CardFileEncoding* encoding = nullptr);
+// The same over bytes already read.
+void VisitCardLineBatches(const CardFileBytes& file,
+                          const std::function<bool(const CardLineBatch&)>& visit);
+
+// The decoded text of a batch's lines, in one conversion of the run of lines: element
+// i is the text of batch.lines[i], viewing the strings kept in *storage.
+QList<QStringView> DecodeBatch(const CardLineBatch& batch, QStringList* storage);
+
+// Line `number` of bytes already read, found by its line feeds; decoded alone.
+std::optional<CardFileLine> CardLineOfBytes(const CardFileBytes& file, int number);
 
 struct CardInsertion {
     QString lineText;  // CardLineText of the card (a line break in it is written as
@@ -101,6 +148,11 @@ struct RewriteResult {
 // with neither removal nor insertion succeeds without touching the file. The function
 // changes nothing but the file; it does not fill an empty date.
 RewriteResult RewriteCardFile(const QString& path, GameType game, const RewriteRequest& request);
+
+// The same rewrite from bytes read by a caller that holds the file's write lock from
+// that read to this call (PrepareLockedDataFile).
+RewriteResult RewriteCardBytes(const QString& path, GameType game, const RewriteRequest& request,
+                               const CardFileBytes& file);
 
 // ---- Code page --------------------------------------------------------------
 // The code page a card file is read and written in. Files are CP932; a file whose bytes
@@ -162,6 +214,12 @@ inline QByteArrayView LineBytes(const QByteArray& bytes, const LineSpan& line)
 {
     return QByteArrayView(bytes).sliced(line.begin, line.size);
 }
+
+// The bytes up to and including the separator that ends field `count`, or the whole
+// line. Quotes, commas, tabs and blanks are ASCII bytes that are never part of another
+// character in CP932 or UTF-8, so this is where SplitCardLine ends the field, and the
+// bytes before it decode as the start of the line does.
+qsizetype LeadingFieldsSize(QByteArrayView line, int count);
 
 // A header line, as this program and its predecessors wrote it, starts with "題名,".
 // Any other first line is a card.

@@ -39,23 +39,53 @@ QString RecordWindowTitle(const RecordWindowState& state)
     return ConstantsOf(state.game).titlePrefix + LongNameOf(state.dataFilePath);
 }
 
+QString ReadListEntries(const RecordWindowState& state,
+                        const std::function<void(const CardListEntry&)>& visit)
+{
+    const QString w = state.filterEntries.value(state.filterIndex).trimmed();
+    // Fields 1, 2 and 4 are all the list needs: only the start of each line is
+    // decoded, the starts of a batch in one conversion.
+    QByteArray starts;
+    QList<qsizetype> ends;
+    CardLineBatch leading;
+    QStringList storage;
+    return ReadCardLineBatches(state.dataFilePath, [&](const CardLineBatch& batch) {
+        starts.clear();
+        ends.clear();
+        for (const CardLineSpan& line : batch.lines) {
+            starts += line.bytes.first(LeadingFieldsSize(line.bytes, 4));
+            ends.append(starts.size());
+            starts += '\n';
+        }
+        leading.encoding = batch.encoding;
+        leading.lines.clear();
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < batch.lines.size(); ++i) {
+            leading.lines.append(
+                {batch.lines.at(i).number, QByteArrayView(starts).sliced(from, ends.at(i) - from)});
+            from = ends.at(i) + 1;
+        }
+        const QList<QStringView> texts = DecodeBatch(leading, &storage);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const QStringList f = SplitLeadingFields(texts.at(i).toString(), 4);
+            if (!FilterShowsCard(w, f.value(1).trimmed(), f.value(3), state.groups)) continue;
+            const CardLineSpan& line = batch.lines.at(i);
+            visit({f.value(0), line.number, CardLineHash(line.bytes)});
+        }
+        return true;
+    });
+}
+
 bool FillCardList(RecordWindowState& state, RecordUi& ui)
 {
     BusyScope busy(ui.view);
-    const QString w = state.filterEntries.value(state.filterIndex).trimmed();
     state.windowTitle = RecordWindowTitle(state);
     state.listEntries.clear();
     state.selectedEntry = -1;
-
-    const QString error = ReadCardLines(state.dataFilePath, [&](const CardFileLine& line) {
-        // Fields 1, 2 and 4 are all the list needs.
-        const QStringList f = SplitLeadingFields(line.text, 4);
-        if (FilterShowsCard(w, f.value(1).trimmed(), f.value(3), state.groups)) {
-            if (line.number == state.cardNumber)
-                state.selectedEntry = static_cast<int>(state.listEntries.size());
-            state.listEntries.append({f.value(0), line.number, CardLineHash(line.bytes)});
-        }
-        return true;
+    const QString error = ReadListEntries(state, [&](const CardListEntry& entry) {
+        if (entry.cardNumber == state.cardNumber)
+            state.selectedEntry = static_cast<int>(state.listEntries.size());
+        state.listEntries.append(entry);
     });
     if (!error.isEmpty()) {
         state.listEntries.clear();
@@ -104,6 +134,71 @@ void SelectHit(RecordWindowState& state, const CardFileLine& line, RecordUi& ui)
 
 }  // namespace
 
+namespace {
+
+// The upper case of every unit of the basic plane that upper-cases to one unit, and 0
+// for those that do not: the halves of surrogate pairs and the few letters whose upper
+// case is longer ("ß" -> "SS"). Only letters (and the combining iota, which upper-cases
+// to a letter) have a case mapping other than the simple one, so only they are
+// upper-cased as text.
+const std::vector<char16_t>& UpperUnits()
+{
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> t(0x10000);
+        for (char32_t u = 0; u < 0x10000; ++u) {
+            const char16_t unit = char16_t(u);
+            if (QChar::isSurrogate(u)) continue;
+            const char32_t simple = QChar::toUpper(u);
+            const QChar::Category category = QChar::category(u);
+            if (simple == u && category != QChar::Letter_Lowercase &&
+                category != QChar::Letter_Titlecase) {
+                t[unit] = unit;
+                continue;
+            }
+            const QString upper = QString(QChar(unit)).toUpper();
+            t[unit] = upper.size() == 1 ? char16_t(upper.at(0).unicode()) : char16_t(0);
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+SearchText::SearchText(const QString& text) : upper_(text.toUpper()), upperOf_(UpperUnits()) {}
+
+bool SearchText::Matches(QStringView line) const
+{
+    const qsizetype m = upper_.size();
+    if (m == 0) return true;
+    const qsizetype n = line.size();
+    const char16_t* text = line.utf16();
+    const char16_t* needle = reinterpret_cast<const char16_t*>(upper_.utf16());
+    const char16_t* upper = upperOf_.data();
+    const char16_t first = needle[0];
+    const auto expands = [&](qsizetype i) { return upper[text[i]] == 0 && text[i] != 0; };
+    const auto whole = [&] { return line.toString().toUpper().contains(upper_); };
+    // Every unit up to the first that upper-cases to more than one unit (or is half of
+    // a surrogate pair) upper-cases alone, so up to there the upper-cased line is the
+    // line's units upper-cased one by one.
+    for (qsizetype i = 0; i + m <= n; ++i) {
+        const char16_t c = upper[text[i]];
+        if (c != first) {
+            if (c == 0 && expands(i)) return whole();
+            continue;
+        }
+        qsizetype k = 1;
+        while (k < m && upper[text[i + k]] == needle[k]) ++k;
+        if (k == m) return true;
+    }
+    // The units after the last start that could match: one that expands could still
+    // make room for a match.
+    for (qsizetype i = std::max<qsizetype>(0, n - m + 1); i < n; ++i) {
+        if (expands(i)) return whole();
+    }
+    return false;
+}
+
 bool LineMatchesSearch(const QString& lineText, const QString& upperText)
 {
     return lineText.toUpper().contains(upperText);
@@ -112,12 +207,19 @@ bool LineMatchesSearch(const QString& lineText, const QString& upperText)
 SearchHit FindCardLine(const QString& path, const QString& text, int from)
 {
     SearchHit hit;
-    const QString upper = text.toUpper();
-    hit.error = ReadCardLines(path, [&](const CardFileLine& line) {
-        if (line.number < from || !LineMatchesSearch(line.text, upper)) return true;
-        hit.found = true;
-        hit.line = line;
-        return false;
+    const SearchText search(text);
+    QStringList storage;
+    hit.error = ReadCardLineBatches(path, [&](const CardLineBatch& batch) {
+        if (batch.lines.last().number < from) return true;
+        const QList<QStringView> texts = DecodeBatch(batch, &storage);
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const CardLineSpan& line = batch.lines.at(i);
+            if (line.number < from || !search.Matches(texts.at(i))) continue;
+            hit.found = true;
+            hit.line = CardFileLine{line.number, line.bytes.toByteArray(), texts.at(i).toString()};
+            return false;
+        }
+        return true;
     });
     if (!hit.error.isEmpty()) hit.found = false;
     return hit;

@@ -7,6 +7,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
 
 namespace kv {
 
@@ -48,6 +52,12 @@ QString RecordWindowTitle(const RecordWindowState& state);
 // (naming the file), the list is left empty and false is returned.
 bool FillCardList(RecordWindowState& state, RecordUi& ui);
 
+// The entries FillCardList lists, each handed to visit as it is read (the file is
+// streamed, nothing kept). Empty on success; else the message naming the file, not yet
+// told to the user.
+QString ReadListEntries(const RecordWindowState& state,
+                        const std::function<void(const CardListEntry&)>& visit);
+
 // A click on the filter Cmb_bunrui: selects entry filterIndex and fills the list.
 void ChooseFilter(RecordWindowState& state, int filterIndex, RecordUi& ui);
 
@@ -58,6 +68,20 @@ void ChooseFilter(RecordWindowState& state, int filterIndex, RecordUi& ui);
 // The search test on a whole raw line, quotes and commas included: the upper-cased
 // line contains the upper-cased text. An empty text matches every line.
 bool LineMatchesSearch(const QString& lineText, const QString& upperText);
+
+// The same test, with the text upper-cased once: the line is compared unit by unit
+// through the upper-case mapping instead of being upper-cased into a new string (a
+// line holding a character whose upper case is longer, such as "ß", is upper-cased
+// whole).
+class SearchText {
+public:
+    explicit SearchText(const QString& text);
+    bool Matches(QStringView line) const;
+
+private:
+    QString upper_;
+    const std::vector<char16_t>& upperOf_;  // of every unit of the basic plane
+};
 
 struct SearchHit {
     bool found = false;

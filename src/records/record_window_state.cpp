@@ -42,6 +42,50 @@ bool OpenRecordStore(RecordWindowState& state, AppEnvironment& env, const QDate&
     return false;
 }
 
+void SetDataFilePath(RecordWindowState& state, AppEnvironment& env)
+{
+    state.cardNumber = -1;
+    state.loadedLineBytes.clear();
+    state.dataFilePath = DataFilePath(*env.settings, state.game, env.programDirectory);
+}
+
+namespace {
+
+// The messages of a step that runs away from the window, kept for it.
+class KeptMessages : public UserDialogs {
+public:
+    explicit KeptMessages(QList<OpenedList::Message>& kept) : kept_(kept) {}
+    void Inform(const QString& message, int style) override { kept_.append({message, style}); }
+    bool Confirm(const QString&, int) override { return false; }
+    QString ChooseFile(const FileDialogRequest&) override { return QString(); }
+
+private:
+    QList<OpenedList::Message>& kept_;
+};
+
+class NoView : public RecordView {
+protected:
+    void SetBusy(bool) override {}
+};
+
+}  // namespace
+
+OpenedList PrepareAndList(RecordWindowState state, const QString& backupDirectory,
+                          const QDate& today)
+{
+    OpenedList opened;
+    KeptMessages messages(opened.messages);
+    const QString error = PrepareDataFile(state.dataFilePath, state.game, backupDirectory, today);
+    if (!error.isEmpty()) messages.Inform(error, kStyleExclamation);
+    NoView view;
+    RecordUi ui{messages, view, {}};
+    FillCardList(state, ui);
+    opened.entries = std::move(state.listEntries);
+    opened.selectedEntry = state.selectedEntry;
+    opened.windowTitle = state.windowTitle;
+    return opened;
+}
+
 bool SwitchDataFile(RecordWindowState& state, AppEnvironment& env, RecordUi& ui)
 {
     FileDialogRequest request;

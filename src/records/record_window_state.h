@@ -181,6 +181,30 @@ struct RecordUi {
 bool OpenRecordStore(RecordWindowState& state, AppEnvironment& env, const QDate& today,
                      UserDialogs& dialogs);
 
+// A window that paints first opens its file in two steps: the path on the window's
+// thread (it reads and may write the settings file), then the file's creation or daily
+// copy and the card list, which touch only the files and may run on another thread.
+
+// The first step of OpenRecordStore: state.dataFilePath from key FILE, card number -1.
+void SetDataFilePath(RecordWindowState& state, AppEnvironment& env);
+
+// What the second step gives back to the window.
+struct OpenedList {
+    struct Message {
+        QString text;
+        int style = 0;
+    };
+    QList<Message> messages;  // to tell the user, in order
+    QList<CardListEntry> entries;
+    int selectedEntry = -1;
+    QString windowTitle;
+};
+
+// The second step on a copy of the window's state: PrepareDataFile, then FillCardList
+// with its messages kept instead of shown.
+OpenedList PrepareAndList(RecordWindowState state, const QString& backupDirectory,
+                          const QDate& today);
+
 // ---- Switching the data file ------------------------------------------------
 // SwitchDataFile: the file-read command Cmd_FileRead. The user chooses another card
 // file of the same layout; it becomes the game's data file from now on.

@@ -29,6 +29,39 @@ TEST_F(CardFileTest, OpeningAnExistingFileCopiesItToTheBackupOfTheDay)
     EXPECT_FALSE(QFile::exists(backups + QStringLiteral("/KVSYOGI07.csv")));
 }
 
+// The copy is compared before it is written: one that holds the file's bytes stays as it
+// is (its time too), one of the same size but other bytes is replaced.
+TEST_F(CardFileTest, TheDailyCopyIsWrittenOnlyWhenItDiffersFromTheFile)
+{
+    Add(QStringLiteral("a"));
+    const QString backups = dir.filePath(QStringLiteral("bak"));
+    ASSERT_TRUE(QDir().mkpath(backups));
+    const QString copy = backups + QStringLiteral("/KVSYOGI7.csv");
+    const QDate day(2024, 5, 7);
+    ASSERT_EQ(kv::PrepareDataFile(path, game, backups, day), QString());
+    const QDateTime old(QDate(2001, 1, 1), QTime(0, 0));
+    {
+        QFile f(copy);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(kv::PrepareDataFile(path, game, backups, day), QString());
+    EXPECT_EQ(QFileInfo(copy).lastModified(), old);
+
+    QByteArray same = ReadAll(path);
+    same[same.size() - 3] = 'X';
+    WriteAll(copy, same);
+    ASSERT_EQ(kv::PrepareDataFile(path, game, backups, day), QString());
+    EXPECT_EQ(ReadAll(copy), ReadAll(path));
+
+    // A writer that holds the lock makes the copy from the bytes it read.
+    WriteAll(copy, "older copy");
+    kv::CardFileBytes file;
+    ASSERT_EQ(kv::PrepareLockedDataFile(path, game, backups, day, &file), QString());
+    EXPECT_EQ(file.bytes, ReadAll(path));
+    EXPECT_EQ(ReadAll(copy), file.bytes);
+}
+
 TEST(DataFilePath, BlankKeyBecomesTheSectionFileInTheProgramDirectory)
 {
     QTemporaryDir dir;
@@ -278,6 +311,74 @@ TEST_F(CardFileTest, ReadingStopsWhenTheVisitorSaysSo)
         return line.number < 3;
     });
     EXPECT_EQ(numbers, (QList<int>{2, 3}));
+}
+
+// The streamed reading against the file read whole and cut at its line feeds: lines
+// longer than a block, a last line without line end, and files whose code page shows
+// only after the first block (UTF-8 or CP932 characters after a megabyte of ASCII).
+TEST_F(CardFileTest, StreamedLinesAreTheLinesOfTheWholeFile)
+{
+    const QByteArray ascii = QByteArray(1536 * 1024, 'a') + "\r\n";
+    const QByteArray longLine = "\"" + Cp932(QString(700 * 1024, QChar(0x5C40))) + "\"\r\n";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        kv::CardFileEncoding encoding;
+    };
+    const Case cases[] = {
+        {"a line longer than two blocks", HeaderBytes(game) + "\r\n" + longLine + "\"b\"\n\"c\"",
+         kv::CardFileEncoding::Cp932},
+        {"UTF-8 after a megabyte of ASCII", ascii + QStringLiteral("\"中文字符\"\n").toUtf8() + "x",
+         kv::CardFileEncoding::Utf8},
+        {"CP932 after a megabyte of ASCII", ascii + Cp932(QStringLiteral("\"棋譜\"")) + "\r\n",
+         kv::CardFileEncoding::Cp932},
+        {"a mark before UTF-8", "\xEF\xBB\xBF" + ascii + QStringLiteral("é\r\n").toUtf8(),
+         kv::CardFileEncoding::Utf8WithBom},
+        {"only line ends", "\n\r\n\n", kv::CardFileEncoding::Cp932},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(kv::DetectCardFileEncoding(c.bytes), c.encoding);
+        WriteAll(path, c.bytes);
+        QList<kv::CardFileLine> expected;
+        QList<QByteArray> lines =
+            c.bytes.sliced(kv::HasByteOrderMark(c.encoding) ? 3 : 0).split('\n');
+        if (lines.last().isEmpty()) lines.removeLast();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QByteArray line = lines.at(i);
+            if (line.endsWith('\r')) line.chop(1);
+            const QString text = kv::DecodeCardText(line, c.encoding);
+            if (i == 0 && kv::IsHeaderLine(text)) continue;
+            expected.append({int(i + 1), line, text});
+        }
+        QList<kv::CardFileLine> read;
+        kv::CardFileEncoding encoding = kv::CardFileEncoding::Cp932WithBom;
+        ASSERT_EQ(kv::ReadCardLines(
+                      path,
+                      [&](const kv::CardFileLine& line) {
+                          read.append(line);
+                          return true;
+                      },
+                      &encoding),
+                  QString());
+        EXPECT_EQ(encoding, c.encoding);
+        ASSERT_EQ(read.size(), expected.size());
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            EXPECT_EQ(read.at(i).number, expected.at(i).number);
+            EXPECT_EQ(read.at(i).bytes, expected.at(i).bytes);
+            EXPECT_EQ(read.at(i).text, expected.at(i).text);
+        }
+        // Lines found on bytes already read: the same, by number.
+        kv::CardFileBytes file;
+        ASSERT_EQ(kv::LoadCardFileBytes(path, &file), QString());
+        for (const kv::CardFileLine& line : expected) {
+            const std::optional<kv::CardFileLine> at = kv::CardLineOfBytes(file, line.number);
+            ASSERT_TRUE(at.has_value()) << line.number;
+            EXPECT_EQ(at->bytes, line.bytes);
+            EXPECT_EQ(at->text, line.text);
+        }
+        EXPECT_FALSE(kv::CardLineOfBytes(file, int(lines.size()) + 1).has_value());
+    }
 }
 
 TEST_F(CardFileTest, LargeFileReadsEveryLineAsItsOwnBytesDecode)

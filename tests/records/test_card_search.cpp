@@ -32,6 +32,55 @@ protected:
     }
 };
 
+// The search compares through the upper-case mapping in place; it finds what the
+// upper-cased line would hold, also where upper case is longer ("ß" -> "SS"), differs
+// from the letter's look (dotless "ı" -> "I", long "ſ" -> "S") or lies beyond the
+// basic plane.
+TEST(SearchText, FindsWhatTheUpperCasedLineHolds)
+{
+    const QStringList lines = {
+        QStringLiteral("straße"),
+        QStringLiteral("STRASSE"),
+        QStringLiteral("xß"),
+        QStringLiteral("ﬀoo"),
+        QStringLiteral("ıi"),
+        QStringLiteral("ſs"),
+        QStringLiteral("ａｂｃ"),
+        QStringLiteral("ΣσςΐΰǰŉẖＡ"),
+        QString::fromUcs4(U"\U00010428\U00010429x"),
+        QStringLiteral("棋譜 Move 7g7f"),
+        QString(QChar(0)) + QStringLiteral("a"),
+        QString(),
+    };
+    const QStringList texts = {
+        QStringLiteral("ss"),
+        QStringLiteral("SS"),
+        QStringLiteral("strasse"),
+        QStringLiteral("ff"),
+        QStringLiteral("FFO"),
+        QStringLiteral("ii"),
+        QStringLiteral("SS"),
+        QStringLiteral("ＡＢ"),
+        QStringLiteral("ａｂｃ"),
+        QStringLiteral("σσ"),
+        QStringLiteral("ΣΣΣ"),
+        QString::fromUcs4(U"\U00010400"),
+        QStringLiteral("move"),
+        QStringLiteral("G7F"),
+        QStringLiteral("棋"),
+        QString(QChar(0)) + QStringLiteral("A"),
+        QString(),
+        QStringLiteral("長すぎる検索語です"),
+    };
+    for (const QString& text : texts) {
+        const kv::SearchText search(text);
+        for (const QString& line : lines) {
+            EXPECT_EQ(search.Matches(line), kv::LineMatchesSearch(line, text.toUpper()))
+                << text.toStdString() << " in " << line.toStdString();
+        }
+    }
+}
+
 TEST_F(CardSearchTest, AnEmptyTextWalksEveryCardThenTheSearchEnds)
 {
     state.searchText = QStringLiteral("left over");

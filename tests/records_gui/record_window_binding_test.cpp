@@ -21,8 +21,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -159,6 +161,57 @@ private:
     }
 
 private Q_SLOTS:
+    // A file too long to list before the first paint: the window opens with the list
+    // still being read (a busy bar over it); an action waits for the list and then
+    // acts on it; the daily copy is made off the window's thread all the same.
+    void aLongFileIsListedAfterTheWindowOpensAndActionsWaitForIt()
+    {
+        QStringList cards;
+        const QString padding(400, u'x');
+        for (int i = 3000; i > 0; --i) {
+            cards << CardLine(QStringLiteral("第%1局").arg(i, 4, 10, QLatin1Char('0')),
+                              QStringLiteral("友人"), i % 2 ? kActive : kOff, padding);
+        }
+        Bound w(cards);
+        QVERIFY(QFileInfo(w.DataPath()).size() >= RecordWindow::kListReadAfterPaint);
+        // Choosing "全て" right away: the choice waits for the opening's list.
+        Q_EMIT w.Filter()->activated(1);
+        QVERIFY(!w.window->ListPending());
+        QCOMPARE(w.List()->count(), 3000);
+        QCOMPARE(w.Listed().first(), QStringLiteral("第3000局=2"));
+        QCOMPARE(w.Listed().last(), QStringLiteral("第0001局=3001"));
+        QVERIFY(w.List()->isEnabled());
+        QCOMPARE(w.window->findChild<QWidget*>(QStringLiteral("List1Busy")), nullptr);
+        VerifyIdle(w);
+        const QString copy =
+            w.env.backupDirectory + QStringLiteral("KVSYOGI%1.csv").arg(QDate::currentDate().day());
+        QCOMPARE(kv::test::ReadAll(copy), w.Bytes());
+        QCOMPARE(w.dialogs.shown, QList<RecordedMessage>{});
+    }
+
+    // Left alone, the opening's list arrives by itself: the "注目" cards.
+    void aLongFileListsItselfWhenReadAndTellsWhatFailed()
+    {
+        QStringList cards;
+        const QString padding(400, u'x');
+        for (int i = 3000; i > 0; --i) {
+            cards << CardLine(QStringLiteral("第%1局").arg(i, 4, 10, QLatin1Char('0')),
+                              QStringLiteral("友人"), i % 2 ? kActive : kOff, padding);
+        }
+        kv::test::RecordWindowSetup setup;
+        const QString path = setup.dir.filePath(QStringLiteral("KVSYOGI.csv"));
+        QVERIFY(kv::test::TryWriteAll(path, kv::test::DataFileBytes(GameType::Shogi, cards)));
+        // The daily copy cannot be made: the folder is a file.
+        QDir(setup.env.backupDirectory).removeRecursively();
+        QVERIFY(kv::test::TryWriteAll(setup.env.backupDirectory.chopped(1), "x"));
+        setup.window = std::make_unique<RecordWindow>(GameType::Shogi, setup.context);
+        auto* list = setup.window->ControlAs<QListWidget>(QStringLiteral("List1"));
+        QTRY_VERIFY(!setup.window->ListPending());
+        QCOMPARE(list->count(), 1500);
+        QCOMPARE(setup.dialogs.shown.size(), 1);
+        QVERIFY(setup.dialogs.shown.first().message.startsWith(QStringLiteral("バックアップ「")));
+    }
+
     void addListsTheCardAndWritesTheFile()
     {
         Bound w;

@@ -11,9 +11,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QThread>
 
 #include <algorithm>
 
@@ -155,16 +159,80 @@ void RecordWindow::Open()
     LoadCategories();
     AdjustInputMethods();
     ShowOpeningBoard();
-    FillCardList();
+    if (readListAfterPaint_)
+        StartListReading();
+    else
+        FillCardList();
+}
+
+RecordWindow::~RecordWindow()
+{
+    if (listReader_) {
+        listReader_->wait();
+        delete listReader_;
+    }
 }
 
 void RecordWindow::OpenDataFile()
 {
     // Without a settings file there is no key FILE: the window works without a file.
     if (!context_.env.settings) return;
+    SetDataFilePath(state_, context_.env);
+    // A long file is copied and listed after the window has painted.
+    readListAfterPaint_ = QFileInfo(state_.dataFilePath).size() >= kListReadAfterPaint;
+    if (readListAfterPaint_) return;
     // A file that cannot be created or copied has been reported; the window still
     // works on its path.
     OpenRecordStore(state_, context_.env, QDate::currentDate(), dialogs_);
+}
+
+void RecordWindow::StartListReading()
+{
+    QListWidget* list = CardList();
+    list->setEnabled(false);
+    listBusy_ = new QProgressBar(list);
+    listBusy_->setObjectName(QStringLiteral("List1Busy"));
+    listBusy_->setRange(0, 0);  // no end known: the bar runs to and fro
+    listBusy_->setTextVisible(false);
+    PlaceListBusy();
+    listBusy_->show();
+    // The reader works on a copy of the state and on the files alone.
+    const RecordWindowState copy = state_;
+    const QString backupDirectory = context_.env.backupDirectory;
+    const QDate today = QDate::currentDate();
+    listReader_ = QThread::create([this, copy, backupDirectory, today] {
+        openedList_ = PrepareAndList(copy, backupDirectory, today);
+    });
+    connect(listReader_, &QThread::finished, this, &RecordWindow::ShowReadList);
+    listReader_->start();
+}
+
+void RecordWindow::WaitForList()
+{
+    if (!listReader_) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    listReader_->wait();
+    QApplication::restoreOverrideCursor();
+    ShowReadList();
+}
+
+void RecordWindow::ShowReadList()
+{
+    if (!listReader_) return;  // shown already, by WaitForList
+    listReader_->wait();
+    delete listReader_;
+    listReader_ = nullptr;
+    delete listBusy_;
+    listBusy_ = nullptr;
+    CardList()->setEnabled(true);
+    state_.listEntries = std::move(openedList_.entries);
+    state_.selectedEntry = openedList_.selectedEntry;
+    state_.windowTitle = openedList_.windowTitle;
+    ListChanged();
+    // A file that cannot be created, copied or read has been reported; the window
+    // still works on its path.
+    for (const OpenedList::Message& m : openedList_.messages) dialogs_.Inform(m.text, m.style);
+    openedList_ = OpenedList{};
 }
 
 void RecordWindow::FillGradeLists()
@@ -257,6 +325,15 @@ void RecordWindow::Relayout()
         }
         control->setGeometry(rect);
     }
+    PlaceListBusy();
+}
+
+void RecordWindow::PlaceListBusy()
+{
+    if (!listBusy_) return;
+    const QListWidget* list = CardList();
+    const int height = std::min(listBusy_->sizeHint().height(), std::max(8, list->height() - 8));
+    listBusy_->setGeometry(4, 4, std::max(16, list->width() - 8), height);
 }
 
 QScrollBar* RecordWindow::MoveSlider() const

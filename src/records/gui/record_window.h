@@ -32,6 +32,8 @@ class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QListWidget;
+class QProgressBar;
+class QThread;
 class QMimeData;
 class QScrollBar;
 class QTimer;
@@ -90,8 +92,19 @@ class RecordWindow : public QWidget, public RecordView {
     Q_OBJECT
 
 public:
-    // Builds the controls and runs the opening sequence.
+    // Builds the controls and runs the opening sequence. A data file of at least
+    // kListReadAfterPaint bytes is copied and listed on a thread of its own while the
+    // window paints: the list shows a busy bar meanwhile.
     RecordWindow(GameType game, RecordWindowContext& context, QWidget* parent = nullptr);
+    ~RecordWindow() override;
+
+    static constexpr qint64 kListReadAfterPaint = qint64(1) << 20;
+
+    // Whether the list of the opening is still being read.
+    bool ListPending() const { return listReader_ != nullptr; }
+    // Waits until the list of the opening is read, and shows it. Every action that needs
+    // the list or the file starts with it.
+    void WaitForList();
 
     GameType Game() const { return game_; }
     const RecordLayout& Layout() const { return layout_; }
@@ -156,6 +169,9 @@ private:
     void LoadCategories();
     void AdjustInputMethods();
     void FillCardList();
+    void StartListReading();
+    void ShowReadList();
+    void PlaceListBusy();
 
     void Relayout();
     QFont ScaledFont(const FontSpec& font) const;
@@ -224,6 +240,12 @@ private:
     // or to the list when an action asked for that.
     QPointer<QWidget> focusBeforeBusy_;
     bool focusListWhenIdle_ = false;
+
+    // The opening's list read away from the window's thread, and what it gives.
+    bool readListAfterPaint_ = false;
+    QThread* listReader_ = nullptr;
+    OpenedList openedList_;
+    QProgressBar* listBusy_ = nullptr;
 };
 
 // The local files a drag carries, in order.

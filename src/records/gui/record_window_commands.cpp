@@ -45,6 +45,7 @@ QListWidget* RecordWindow::CardList() const
 
 void RecordWindow::TakeWidgets()
 {
+    WaitForList();
     state_.card = ReadCard();
     const int row = SelectedRow(*CardList());
     state_.selectedEntry = row < state_.listEntries.size() ? row : -1;
