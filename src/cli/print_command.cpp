@@ -5,6 +5,7 @@
 #include "print/gui/painter_surface.h"
 #include "print/gui/printer_page.h"
 #include "print/gui/printer_surface.h"
+#include "print/gui/queue_surface.h"
 #include "print/print_card.h"
 #include "print/print_settings.h"
 #include "print/settings_check.h"
@@ -32,6 +33,7 @@ struct PrintArguments {
     int side = 0;
     std::optional<int> size;  // --size P; the stored YOUSI when absent
     QString pdf;
+    QString printer;  // a CUPS queue instead of a PDF file
     PageForm page = PageForm::A4;
     bool pageGiven = false;
     bool impose = false;
@@ -73,6 +75,11 @@ PrintArguments ParsePrintArguments(const QStringList& a)
                 r.error = QStringLiteral("--pdf needs a file");
             else
                 r.pdf = a.at(++i);
+        } else if (arg == u"--printer") {
+            if (i + 1 >= a.size() || a.at(i + 1).isEmpty())
+                r.error = QStringLiteral("--printer needs a queue name");
+            else
+                r.printer = a.at(++i);
         } else if (arg == u"--page") {
             const QString form = i + 1 < a.size() ? a.at(++i) : QString();
             r.pageGiven = true;
@@ -106,7 +113,8 @@ PrintArguments ParsePrintArguments(const QStringList& a)
         r.error = QStringLiteral("card numbers and --filter/--search do not go together");
     if (r.error.isEmpty() && r.impose && r.pageGiven && r.page != PageForm::A4)
         r.error = QStringLiteral("--impose puts refills on A4 sheets: no --page refill");
-    if (r.error.isEmpty() && r.pdf.isEmpty()) r.error = QStringLiteral("--pdf OUT is required");
+    if (r.error.isEmpty() && r.pdf.isEmpty() == r.printer.isEmpty())
+        r.error = QStringLiteral("one of --pdf OUT and --printer NAME is required");
     return r;
 }
 
@@ -158,7 +166,8 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
         PrintError(QStringLiteral("kvcard: print: %1").arg(args.error));
         PrintError(
             QStringLiteral("usage: print N... | --filter WORD | --search TEXT [--type T] "
-                           "[--side S] [--size P] --pdf OUT [--page a4|refill] [--impose]"));
+                           "[--side S] [--size P] (--pdf OUT | --printer NAME) [--page a4|refill] "
+                           "[--impose]"));
         return kExitUsage;
     }
     const QStringList types = PrintTypeEntries(o.game);
@@ -214,6 +223,44 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
     }
 
     InstallJapaneseFontSubstitutes();
+    PrintRunOptions run;
+    run.imposeOnA4 = args.impose;
+    if (cards.size() > kQuietRun) {
+        run.progress = [&](int done, int total) {
+            PrintError(QStringLiteral("kvcard: print: %1/%2 cards").arg(done).arg(total));
+        };
+    }
+    if (!args.printer.isEmpty()) {
+        // Drawn as into a PDF file; each job's file goes to the queue.
+        const QString title = cards.first().title.trimmed();
+        ColourTable colours;
+        PrintOutcome outcome;
+        QString error;
+        {
+            QueueSurface surface(colours, args.printer,
+                                 title.isEmpty() ? QStringLiteral("kvcard") : title,
+                                 refill ? RefillPageLayout(settings) : A4PageLayout());
+            surface.SetJobMode(s.session.env.printJobMode);
+            if (refill) surface.SetPageOrigin(PrintableOrigin(settings));
+            surface.SetExactPageSize(refill ? PaperOutline(settings) : kA4SheetMm);
+            outcome = PrintCards(surface, settings, s.state.game, cards, args.type, args.side, run);
+            surface.Finish();
+            error = surface.ErrorMessage();
+        }
+        if (!outcome.message.isEmpty()) {
+            QString text = ConsoleText(outcome.message);
+            if (outcome.failedCard >= 0 && numbers.size() > 1)
+                text = QStringLiteral("カード %1: ").arg(numbers.at(outcome.failedCard)) + text;
+            PrintError(text);
+            return kExitProblem;
+        }
+        if (!error.isEmpty()) {
+            PrintError(error);
+            return kExitProblem;
+        }
+        return kExitOk;
+    }
+
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     PdfFileOutput pdf(args.pdf);
@@ -225,13 +272,6 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
     printer.setPageLayout(refill ? RefillPageLayout(settings) : A4PageLayout());
     pdf.SetExactPageSize(refill ? PaperOutline(settings) : kA4SheetMm);
 
-    PrintRunOptions run;
-    run.imposeOnA4 = args.impose;
-    if (cards.size() > kQuietRun) {
-        run.progress = [&](int done, int total) {
-            PrintError(QStringLiteral("kvcard: print: %1/%2 cards").arg(done).arg(total));
-        };
-    }
     ColourTable colours;
     PrintOutcome outcome;
     QString error;

@@ -122,8 +122,7 @@ struct SenderKey {
     QStringView value;
 };
 
-// The guard key is NAME while the group writes NAME1, so the group is written again
-// each time unless someone adds a NAME key by hand.
+// Written once: a sender name of the user's own (NAME1) is never replaced.
 constexpr std::array kSenderKeys = {
     SenderKey{u"NAME1", u"自分の名前"},
     SenderKey{u"NAME2", u""},
@@ -138,7 +137,7 @@ bool WritePostcardDefaults(SettingsFile& settings)
 {
     bool ok = true;
     const QString sender = QStringLiteral("KVPOST");
-    if (settings.ReadSetting(sender, QStringLiteral("NAME")).isEmpty()) {
+    if (settings.ReadSetting(sender, QStringLiteral("NAME1")).isEmpty()) {
         for (const SenderKey& k : kSenderKeys)
             ok = settings.WriteSetting(sender, k.key.toString(), k.value.toString()) && ok;
     }
@@ -384,10 +383,18 @@ void PrintStartUp::ReadPrintSettings(SettingsFile& file, int paperIndex)
     kv::ReadPrintSettings(file, paperIndex, settings_);
 }
 
+int AdoptedUnprintableFrame(const PrintSettings& settings, std::optional<double> leftOffsetMm)
+{
+    if (!leftOffsetMm || !std::isfinite(*leftOffsetMm)) return settings.unprintableFrame;
+    const int offset = RoundToInt(*leftOffsetMm);
+    if (offset > 0 && offset < 6 && offset != settings.bindingMargin) return offset;
+    return settings.unprintableFrame;
+}
+
 void PrintStartUp::AdoptPrinterMargin()
 {
-    // The printer's left offset is asked for once printing exists; until then the
-    // unprintable frame stays as stored.
+    // For this run only: the file keeps its value until the print options are saved.
+    if (leftOffset_) settings_.unprintableFrame = AdoptedUnprintableFrame(settings_, leftOffset_());
 }
 
 }  // namespace kv

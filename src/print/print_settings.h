@@ -8,6 +8,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace kv {
 
@@ -94,7 +96,8 @@ const std::array<int, kPaperSizeCount>& DefaultsWriteOrder();
 // The postcard layout groups of the settings file (KVPOST, KVPOST_CARD, KVPOST_L4).
 // Nothing in the program reads them back; they are part of the settings file's format.
 
-// KVPOST only when its NAME key is empty; KVPOST_CARD and KVPOST_L4 every time.
+// KVPOST only when its NAME1 key is empty, so the sender the user wrote in stays;
+// KVPOST_CARD and KVPOST_L4 every time.
 // False when a write fails (settings.LastError() tells why).
 bool WritePostcardDefaults(SettingsFile& settings);
 
@@ -102,7 +105,7 @@ bool WritePostcardDefaults(SettingsFile& settings);
 // and saving what the print options dialog changed.
 
 // Main-section defaults (FOOT_DOWN only when empty), the fourteen size sections and
-// the postcard groups (KVPOST only when its NAME is empty), in the stored order.
+// the postcard groups (KVPOST only when its NAME1 is empty), in the stored order.
 // False when the file cannot be written (settings.LastError() tells why).
 bool WriteDefaultPrintSettings(SettingsFile& settings);
 
@@ -116,16 +119,29 @@ void ReadPrintSettings(SettingsFile& settings, int paperIndex, PrintSettings& ou
 // cannot be written or a font name cannot be stored in CP932.
 bool WritePrintSettings(SettingsFile& settings, const PrintSettings& in);
 
-// Start-up's print steps on one shared PrintSettings value.
+// The printer's unprintable left edge in millimetres, when the printer tells it.
+using PrinterLeftOffset = std::function<std::optional<double>()>;
+
+// The unprintable frame of the run after asking the printer: the offset taken to the
+// nearest millimetre when it lies strictly between 0 and 6 and differs from the binding
+// margin, else the frame as it is.
+int AdoptedUnprintableFrame(const PrintSettings& settings, std::optional<double> leftOffsetMm);
+
+// Start-up's print steps on one shared PrintSettings value. Without a printer offset
+// the unprintable frame stays as stored.
 class PrintStartUp : public StartUpPrintHooks {
 public:
-    explicit PrintStartUp(PrintSettings& settings) : settings_(settings) {}
+    explicit PrintStartUp(PrintSettings& settings, PrinterLeftOffset leftOffset = {})
+        : settings_(settings), leftOffset_(std::move(leftOffset))
+    {
+    }
     bool WriteDefaultPrintSettings(SettingsFile& file) override;
     void ReadPrintSettings(SettingsFile& file, int paperIndex) override;
     void AdoptPrinterMargin() override;
 
 private:
     PrintSettings& settings_;
+    PrinterLeftOffset leftOffset_;
 };
 
 }  // namespace kv

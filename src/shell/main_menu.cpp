@@ -1,12 +1,8 @@
 #include "shell/main_menu.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QKeySequence>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 namespace kv {
 
@@ -99,24 +95,6 @@ MainMenu BuildMainMenu(QMainWindow& window)
         menu.games[static_cast<size_t>(game.type)] = action;
     }
     return menu;
-}
-
-// The print options dialog.
-
-void ShowPrintOptionsDialog(QWidget* parent, AppEnvironment& env, PrintSettings& print)
-{
-    // Until the print options are editable the dialog only opens and closes.
-    (void)env;
-    (void)print;
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("KVprintO"));
-    dialog.setWindowTitle(QStringLiteral("用紙サイズ設定"));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("用紙サイズ設定"), &dialog));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog.exec();
 }
 
 }  // namespace kv

@@ -1,6 +1,5 @@
 #pragma once
-// The menu bar of the main window, the file-menu items that depend on the game type and
-// the print options dialog the file menu opens.
+// The menu bar of the main window and the file-menu items that depend on the game type.
 
 #include "platform/startup.h"
 #include "print/print_settings.h"
@@ -50,9 +49,5 @@ struct MainMenu {
 
 // Builds the menu bar of window; no item is connected yet.
 MainMenu BuildMainMenu(QMainWindow& window);
-
-// The print options dialog "用紙サイズ設定" (KVprintO), shown modally from the file menu.
-// Returns when the dialog is closed.
-void ShowPrintOptionsDialog(QWidget* parent, AppEnvironment& env, PrintSettings& print);
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 #include "shell/main_window.h"
 
 #include "platform/paths.h"
+#include "print/dialogs/preview_window.h"
+#include "print/dialogs/print_options_dialog.h"
 #include "records/given_files.h"
 #include "records/gui/record_window.h"
 #include "shell/dialogs.h"
@@ -92,11 +94,15 @@ StartUpResult MainWindow::Load(const StartUpRequest& request)
     }
     StartUpRequest withScreen = request;
     withScreen.screen = ScreenTwipsOf(*this);
+    // The preview window is made once, before the start-up routine, and kept for the run.
+    preview_ = std::make_unique<PreviewWindow>(*dialogs_);
+    printRun_.preview = preview_.get();
     const StartUpResult result = StartUp(withScreen, env_, printHooks_, *dialogs_);
     if (!result.ok) {
         dialogs_->Inform(result.error, kStyleOk);
         return result;
     }
+    printRun_.jobMode = env_.printJobMode;
     if (ownDialogs_) {
         ownDialogs_->SetDefaultTitle(env_.baseName);
         ownDialogs_->SetFolderMemory(env_.settings.get(), env_.programDirectory);
@@ -172,7 +178,7 @@ void MainWindow::SelectGame(const QString& key)
 
     QString applied = key;
     if (key == kOptionKey) {
-        ShowPrintOptionsDialog(this, env_, printSettings_);
+        ShowPrintOptions(this, printSettings_, env_, *dialogs_);
         applied = currentGameKey_;
     } else {
         for (QAction* game : menu_.games) game->setEnabled(true);
@@ -219,7 +225,7 @@ void MainWindow::BringRecordWindowToFront(GameType type)
 {
     QPointer<QMdiSubWindow>& sub = recordWindows_[IndexOf(type)];
     if (!sub) {
-        RecordWindowContext context{env_, *dialogs_, printSettings_};
+        RecordWindowContext context{env_, *dialogs_, printSettings_, &printRun_};
         QWidget* window = CreateRecordWindow(type, context);
         // Record windows stay open and maximised for the run: no close, minimise or
         // restore box, no system menu (its Close would take Ctrl+W), and a close request

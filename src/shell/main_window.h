@@ -4,6 +4,8 @@
 // and stores its position.
 
 #include "platform/startup.h"
+#include "print/dialogs/window_print.h"
+#include "print/gui/cups_printers.h"
 #include "print/print_settings.h"
 #include "records/game_type.h"
 #include "shell/main_menu.h"
@@ -20,6 +22,7 @@
 namespace kv {
 
 class QtUserDialogs;
+class PreviewWindow;
 
 inline const QString kOptionKey = QStringLiteral("option");
 
@@ -49,6 +52,7 @@ public:
     const QString& CurrentGameKey() const { return currentGameKey_; }
     AppEnvironment& Environment() { return env_; }
     PrintSettings& PrintSettingsOfRun() { return printSettings_; }
+    PrintRun& Printing() { return printRun_; }
     QMdiArea* DocumentArea() const { return area_; }
     // The open record window of a game, or null.
     QMdiSubWindow* RecordWindow(GameType type) const;
@@ -81,7 +85,9 @@ private:
     ShellDialogs* dialogs_ = nullptr;
     AppEnvironment env_;
     PrintSettings printSettings_;
-    PrintStartUp printHooks_{printSettings_};
+    PrintStartUp printHooks_{printSettings_, DefaultPrinterLeftOffsetMm};
+    PrintRun printRun_;
+    std::unique_ptr<PreviewWindow> preview_;
     QMdiArea* area_ = nullptr;
     MainMenu menu_;
     QString currentGameKey_;

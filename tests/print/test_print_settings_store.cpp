@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <ostream>
 
 // Readable failure output.
@@ -154,15 +156,54 @@ TEST_F(PrintSettingsStoreTest, DefaultsAgainResetEverythingButFootDownDistance)
               QStringList({"VERSION=0.04.01", "FOOT_DOWN=4", "YOUSI=0", "YOHAKU=3"}));
     EXPECT_EQ(main.filter(QStringLiteral("FOOT_DOWN=")).size(), 1);
     EXPECT_EQ(SectionLines("SIZE_BIBLE").first(), "WIDTH=88");
-    EXPECT_EQ(SectionLines("KVPOST").first(), "NAME1=自分の名前");  // NAME is empty
+    EXPECT_EQ(SectionLines("KVPOST"), QStringList{"NAME1=山田"});  // the user's own sender
     EXPECT_EQ(SectionLines("KVPOST_CARD").first(), "YOKO=-3");
 }
 
-TEST_F(PrintSettingsStoreTest, DefaultsKeepSenderWhenNameIsSet)
+TEST_F(PrintSettingsStoreTest, DefaultsWriteTheSenderOnlyWithoutASenderName)
 {
-    WriteFile(QStringLiteral("[KVPOST]\r\nNAME=x\r\nNAME1=山田\r\n"));
+    // A second run keeps the sender the first one wrote, and so the user's edits of it.
     ASSERT_TRUE(WriteDefaultPrintSettings(settings_));
-    EXPECT_EQ(SectionLines("KVPOST"), QStringList({"NAME=x", "NAME1=山田"}));
+    const QByteArray once = FileBytes();
+    ASSERT_TRUE(WriteDefaultPrintSettings(settings_));
+    EXPECT_EQ(FileBytes(), once);
+
+    // A key NAME alone is no sender name.
+    WriteFile(QStringLiteral("[KVPOST]\r\nNAME=x\r\nZIP=123\r\n"));
+    ASSERT_TRUE(WriteDefaultPrintSettings(settings_));
+    EXPECT_EQ(SectionLines("KVPOST"),
+              QStringList({"NAME=x", "ZIP=999-9999", "NAME1=自分の名前",
+                           "NAME2=", "ADDRESS1=自分の住所", "ADDRESS2=自分のアパート名"}));
+}
+
+TEST_F(PrintSettingsStoreTest, PrinterOffsetReplacesTheFrameOnlyBetweenZeroAndSix)
+{
+    PrintSettings s;
+    s.unprintableFrame = 3;
+    s.bindingMargin = 8;
+    const struct {
+        std::optional<double> offset;
+        int frame;
+    } cases[] = {
+        {std::nullopt, 3}, {0.0, 3},
+        {0.4, 3},          {0.6, 1},
+        {4.2, 4},          {5.4, 5},
+        {5.6, 3},  // rounds to 6
+        {-2.0, 3},         {std::numeric_limits<double>::quiet_NaN(), 3},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AdoptedUnprintableFrame(s, c.offset), c.frame) << (c.offset ? *c.offset : -99.0);
+    }
+    s.bindingMargin = 4;  // an offset equal to the binding margin is not taken
+    EXPECT_EQ(AdoptedUnprintableFrame(s, 4.0), 3);
+
+    PrintSettings run = s;
+    PrintStartUp withPrinter(run, [] { return std::optional<double>(2.0); });
+    withPrinter.AdoptPrinterMargin();
+    EXPECT_EQ(run.unprintableFrame, 2);
+    PrintStartUp withoutPrinter(run);
+    withoutPrinter.AdoptPrinterMargin();
+    EXPECT_EQ(run.unprintableFrame, 2);
 }
 
 TEST_F(PrintSettingsStoreTest, DefaultsReportAFileThatCannotBeWritten)

@@ -266,7 +266,11 @@ private Q_SLOTS:
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 dialogName = modal->objectName();
                 dialogTitle = modal->windowTitle();
-                modal->close();
+                // It closes only by saving.
+                if (auto* save = modal->findChild<QAbstractButton*>(QStringLiteral("Cmd_settei")))
+                    save->click();
+                else
+                    modal->close();
             }
         });
         closer.start(10);

@@ -41,12 +41,14 @@ class QTimer;
 namespace kv {
 
 class BoardPicture;
+struct PrintRun;
 
 // What a record window works with during the run.
 struct RecordWindowContext {
     AppEnvironment& env;  // settings file, program directory, input-method switch
     UserDialogs& dialogs;
     PrintSettings& print;
+    PrintRun* printing = nullptr;  // the print button prints only with it
 };
 
 // The user dialogs of a record window. A busy window shows the wait cursor; a message
@@ -220,6 +222,7 @@ private:
     void RunSearch();
     void RunFileSwitch();
     void RunImport();
+    void RunPrint();
     bool ListKeyPressed(ListKey key, bool shiftAlone);
     void ListDoubleClicked();
 

@@ -1,7 +1,9 @@
 // The record window's commands, run by the core actions: the card buttons, the list's
 // mouse and keys, the category filter, the search, the file switch and the import.
 
+#include "print/dialogs/window_print.h"
 #include "records/card_actions.h"
+#include "records/card_board.h"
 #include "records/card_list.h"
 #include "records/gui/card_list_widget.h"
 #include "records/gui/record_window.h"
@@ -35,6 +37,8 @@ void RecordWindow::ConnectRecordCommands()
             &RecordWindow::RunFileSwitch);
     connect(ControlAs<QPushButton>(QStringLiteral("Cmd_Fileimport")), &QPushButton::clicked, this,
             &RecordWindow::RunImport);
+    connect(ControlAs<QPushButton>(QStringLiteral("Cmd_print")), &QPushButton::clicked, this,
+            &RecordWindow::RunPrint);
     // Cmd_FileWrite and Cmd_FileExport have no action on a record window.
 }
 
@@ -82,6 +86,18 @@ void RecordWindow::RunImport()
     // Chess has no import: the call returns without asking for a file.
     TakeWidgets();
     kv::ImportGameFile(state_, ui_);
+}
+
+void RecordWindow::RunPrint()
+{
+    if (!context_.printing) return;
+    TakeWidgets();
+    CardControls card = state_.card;
+    FillEmptyBoardFields(card, game_);
+    RunWindowPrint(this, *context_.printing, context_.print, game_, card,
+                   ControlAs<QComboBox>(QStringLiteral("Cmb_Type"))->currentIndex(),
+                   ControlAs<QComboBox>(QStringLiteral("Cmb_men"))->currentIndex(), dialogs_,
+                   [this](bool busy) { SetBusy(busy); });
 }
 
 bool RecordWindow::ListKeyPressed(kv::ListKey key, bool shiftAlone)
