@@ -1,6 +1,7 @@
 // Replaying a long Shogi move list with captures and drops, and a long Go list, against
-// the baseline of copying the board strings once per entry. The ratios are printed
-// after the runs.
+// the baseline of copying the board strings once per entry; and a Go game of 400 moves
+// with many captures against putting the same stones without the rules. The ratios
+// are printed after the runs.
 
 #include "boards/go.h"
 #include "boards/moves.h"
@@ -107,6 +108,52 @@ void BM_GoReplay(benchmark::State& state)
 }
 BENCHMARK(BM_GoReplay);
 
+// A game of 400 moves on empty points, played with the rules, so that its second half
+// is full of captures.
+const kv::BoardFields& CapturingGoGame()
+{
+    static const kv::BoardFields fields = [] {
+        std::mt19937 random(400);
+        QString board = kv::EmptyGoPosition();
+        QString moves;
+        int captures = 0;
+        for (int i = 0; i < 400; ++i) {
+            int point = 0;
+            do point = int(random() % 361) + 1;
+            while (board[point - 1] != u'_');
+            const QChar colour = i % 2 ? u'W' : u'B';
+            const qsizetype before = board.count(u'_');
+            kv::PlayGoStone(board, point, colour);
+            if (board.count(u'_') >= before) ++captures;
+            moves += kv::MakeGoEntry(colour, kv::CellOfNumber(point, 19));
+        }
+        std::fprintf(stderr, "400 Go moves, %d of them capture or are captured\n", captures);
+        return kv::BoardFields{moves, QString(), QString(), kv::EmptyGoPosition()};
+    }();
+    return fields;
+}
+
+// The stones of the list put on their points, no stone removed.
+void BM_Go400PutWithoutRules(benchmark::State& state)
+{
+    const kv::BoardFields& f = CapturingGoGame();
+    for (auto _ : state) {
+        QString board = kv::EmptyGoPosition();
+        for (int i = 1; i <= 400; ++i) {
+            const std::optional<kv::GoMove> move =
+                kv::ParseGoEntry(kv::EntryAt(f.moves, kv::kGoEntryWidth, i));
+            if (move) board[kv::CellNumber(move->point, 19) - 1] = move->colour;
+        }
+        benchmark::DoNotOptimize(board.data());
+    }
+}
+BENCHMARK(BM_Go400PutWithoutRules);
+
+void BM_Go400ReplayWithCaptures(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(kv::ReplayGoMoves(CapturingGoGame(), 400));
+}
+BENCHMARK(BM_Go400ReplayWithCaptures);
 
 }  // namespace
 
@@ -114,6 +161,7 @@ kv::bench::BenchmarkProgram kv::bench::ThisBenchmark()
 {
     kv::bench::BenchmarkProgram program;
     program.ratios = {{"BM_ShogiReplay", "BM_ShogiCopyBaseline"},
-                      {"BM_GoReplay", "BM_GoCopyBaseline"}};
+                      {"BM_GoReplay", "BM_GoCopyBaseline"},
+                      {"BM_Go400ReplayWithCaptures", "BM_Go400PutWithoutRules"}};
     return program;
 }

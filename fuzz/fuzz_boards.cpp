@@ -4,12 +4,13 @@
 //
 // Input: 16 header bytes (board, flags, two cell numbers, slider value, a pointer
 // coordinate as raw double bits), then UTF-8 text whose lines are the move list, the
-// top hand, the bottom hand and the position.
+// top hand, the bottom hand, the position and the start field.
 
 #include "boards/chess.h"
 #include "boards/go.h"
 #include "boards/moves.h"
 #include "boards/positions.h"
+#include "boards/setup.h"
 #include "boards/shogi.h"
 #include "fuzz_check.h"
 
@@ -64,8 +65,8 @@ Input Decode(const std::uint8_t* data, std::size_t size)
                                                     qsizetype(size - kHeader))
                                       .split(u'\n');
         QString* fields[] = {&in.fields.moves, &in.fields.topHand, &in.fields.bottomHand,
-                             &in.fields.position};
-        for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), 4); ++i) *fields[i] = lines[i];
+                             &in.fields.position, &in.fields.start};
+        for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), 5); ++i) *fields[i] = lines[i];
     }
     return in;
 }
@@ -80,12 +81,14 @@ bool EntryParses(BoardKind kind, const QString& entry)
     return false;
 }
 
-// Replay always yields a board of the right size; Shogi hands have 18 slots, Chess
-// hands keep their length, or are empty after the slider moved.
+// Replay always yields a board of the right size and keeps the start field; Shogi
+// hands have 18 slots, Chess hands those of its set-up (16), or else keep their
+// length, or are empty after the slider moved.
 void CheckReplayed(BoardKind kind, const BoardFields& before, const BoardFields& after,
                    bool sliderMoved = false)
 {
     KV_CHECK(after.moves == before.moves);
+    KV_CHECK(after.start == before.start);
     if (before.moves.isEmpty()) {
         KV_CHECK(after == before);
         return;
@@ -94,12 +97,34 @@ void CheckReplayed(BoardKind kind, const BoardFields& before, const BoardFields&
     if (kind == BoardKind::Shogi) {
         KV_CHECK(after.topHand.size() == kv::kHandSlots);
         KV_CHECK(after.bottomHand.size() == kv::kHandSlots);
+    } else if (kind == BoardKind::Chess && kv::ParseSetUp(kind, before.start)) {
+        KV_CHECK(after.topHand.size() == kv::kChessCaptureSlots);
+        KV_CHECK(after.bottomHand.size() == kv::kChessCaptureSlots);
     } else if (kind == BoardKind::Chess && sliderMoved) {
         KV_CHECK(after.topHand.isEmpty() && after.bottomHand.isEmpty());
     } else {
         KV_CHECK(after.topHand.size() == before.topHand.size());
         KV_CHECK(after.bottomHand.size() == before.bottomHand.size());
     }
+}
+
+// A start field reads as a set-up of the game's lengths, which writes a text that reads
+// back the same; the boards as drawn write a set-up that does too. Replaying no moves
+// shows the set-up.
+void CheckSetUp(BoardKind kind, const BoardFields& f)
+{
+    const kv::SetUpPosition setUp = kv::SetUpOf(kind, f.start);
+    KV_CHECK(setUp.position.size() == kv::StartPosition(kind).size());
+    for (const kv::SetUpPosition& s :
+         {setUp, kv::SetUpOfBoard(kind, kv::FillEmptyFields(kind, f), f.start.endsWith(u'W'))}) {
+        const QString text = kv::SetUpText(kind, s);
+        KV_CHECK(kv::SetUpOf(kind, text) == s);
+        KV_CHECK(text.isEmpty() || kv::ParseSetUp(kind, text));
+    }
+    if (f.moves.isEmpty()) return;
+    const BoardFields none = kv::ReplayMoves(kind, f, 0);
+    KV_CHECK(none.position == setUp.position);
+    if (kind == BoardKind::Shogi) KV_CHECK(none.topHand == setUp.topHand);
 }
 
 void CheckLengthsKept(const BoardFields& before, const BoardFields& after)
@@ -206,6 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (BoardKind kind : {BoardKind::Go, BoardKind::Shogi, BoardKind::Chess}) {
+        CheckSetUp(kind, in.fields);
         CheckReplayed(kind, in.fields, kv::ReplayMoves(kind, in.fields, in.slider));
         CheckReplayed(kind, in.fields, kv::ShowMoveNumber(kind, in.fields, in.slider), true);
         const kv::FinalPosition final = kv::FinalPositionOf(kind, in.fields);

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,9 +63,59 @@ struct Recursive {
     QStringList variations;
     kv::ImportedGoGame game;
     bool tooDeep = false;
+    bool stopped = false;  // set-up stones after a move of the main line end the reading
+    QString stones = QString(361, u'_');
+    QString player;
+    int handicap = 0;
 
-    void Property(const Event& e, QString& moves, bool& subtree)
+    // AB, AW, AE, PL, HA on the main line: before its first move they set the start,
+    // after one the main line ends there.
+    bool SetUp(const Event& e, const QString& path)
     {
+        if (!variations.isEmpty()) return false;
+        if (e.name != "AB" && e.name != "AW" && e.name != "AE" && e.name != "PL" && e.name != "HA")
+            return false;
+        if (!path.isEmpty()) {
+            if (e.name == "PL" || e.name == "HA") return true;
+            variations.append(path);
+            stopped = true;
+            return true;
+        }
+        const QString value = kv::SgfValueText(e.value).trimmed();
+        if (e.name == "PL") {
+            player = value.toUpper().left(1);
+        } else if (e.name == "HA") {
+            handicap = value.toInt();
+        } else {
+            const QChar stone = e.name == "AB" ? u'B' : e.name == "AW" ? u'W' : u'_';
+            QString corners = value;
+            if (corners.size() == 2) corners += u':' + value;
+            const auto in = [](QChar c) { return c >= u'a' && c <= u's'; };
+            if (corners.size() == 5 && corners[2] == u':' && in(corners[0]) && in(corners[1]) &&
+                in(corners[3]) && in(corners[4])) {
+                const int c1 = corners[0].unicode() - u'a', r1 = corners[1].unicode() - u'a';
+                const int c2 = corners[3].unicode() - u'a', r2 = corners[4].unicode() - u'a';
+                for (int r = std::min(r1, r2); r <= std::max(r1, r2); ++r)
+                    for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c)
+                        stones[r * 19 + c] = stone;
+            }
+        }
+        return true;
+    }
+
+    QString StartField() const
+    {
+        const bool whiteFirst = !player.isEmpty() ? player == u"W"
+                                : !variations.isEmpty() && !variations.first().isEmpty()
+                                    ? variations.first().front() == u'W'
+                                    : handicap >= 2;
+        if (!whiteFirst && stones == QString(361, u'_')) return QString();
+        return whiteFirst ? stones + u'W' : stones;
+    }
+
+    void Property(const Event& e, QString& moves, bool& subtree, const QString& prefix)
+    {
+        if (SetUp(e, prefix + moves)) return;
         const QString value = kv::SgfValueText(e.value);
         if (e.name == "B" || e.name == "W") {
             if (e.index != 0) return;
@@ -108,12 +159,13 @@ struct Recursive {
             const Event& e = events[at++];
             if (e.kind == '(') {
                 Tree(prefix + moves, depth + 1);
-                if (tooDeep) return;
+                if (tooDeep || stopped) return;
                 subtree = true;
             } else if (e.kind == ')') {
                 break;
             } else {
-                Property(e, moves, subtree);
+                Property(e, moves, subtree, prefix);
+                if (stopped) return;
             }
         }
         if (!subtree) variations.append(prefix + moves);
@@ -127,6 +179,7 @@ struct Recursive {
             if (e.kind == ')') return;
             if (e.kind == '(') {
                 Tree(QString(), 1);
+                game.start = StartField();
                 return;
             }
         }

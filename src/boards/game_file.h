@@ -44,6 +44,10 @@ struct ImportedGoGame {
     QList<GameFileProblem> problems;
     bool showMoves = false;  // the move list is shown in a plain message box afterwards (UGI)
     GameFileReading reading = {};
+    QString start = QString();  // Txt_biko(4): the set-up stones of the file; empty for none
+    // SGF: the moves kept when stones are put or taken off after them (AB, AW, AE in the
+    // middle of the main line, which ends there); -1 when that did not happen.
+    int setUpAfter = -1;
 
     bool operator==(const ImportedGoGame&) const = default;
 };

@@ -26,6 +26,19 @@ QString EmptyGoPosition();
 // The character of point 1 .. 361; nullopt beyond the board or the string.
 std::optional<QChar> StoneAt(const QString& position, int point);
 
+// --- Go rules ------------------------------------------------------------------------
+// Putting a stone with its captures. A stone goes on its point whatever stood there;
+// then every group of the other colour next to it that is left without a liberty is
+// removed, and then the stone's own group when it has none (suicide is allowed).
+
+// Plays on the 361-point board; point 1 .. 361. Nothing happens for another point, a
+// colour other than "B" and "W", or a board of another length.
+void PlayGoStone(QString& board, int point, QChar colour);
+
+// Plays entries 1 .. count of a Go move list in turn (a pass, or an entry that does not
+// parse, plays nothing). Nothing happens to a board of another length.
+void PlayGoEntries(QString& board, const QString& moves, int count);
+
 // --- Go move entries -----------------------------------------------------------------
 // A Go move entry: colour "B" or "W", column letter, row letter ("a" = 1 .. "s" = 19).
 // "Bdp" is a black stone on column 4, row 16.
@@ -50,12 +63,14 @@ std::optional<GoMove> ParseGoEntry(QStringView entry);
 // A mouse-down on the Go board.
 
 // The colour recorded at slider value n: black when n is even (Black moves first),
-// white when it is odd, whatever the previous entry's colour.
-QChar GoRecordingColour(int sliderValue);
+// white when it is odd, whatever the previous entry's colour. When White moves first
+// (the start field says so) the colours change places.
+QChar GoRecordingColour(int sliderValue, bool whiteFirst = false);
 
 // Editing (not recording): the left button turns a black point empty and any other
 // point black; any other button does the same with white. Recording: an empty point
-// gets a stone of GoRecordingColour and the edit carries its entry. nullopt, nothing
+// gets a stone of GoRecordingColour (White first as fields.start says), the stones it
+// captures go, and the edit carries its entry. nullopt, nothing
 // changing, for an occupied point while recording and for a point that is not 1 .. 361
 // or lies beyond the position string.
 std::optional<BoardEdit> GoClick(const BoardFields& fields, int point, MouseButton button,

@@ -2,6 +2,7 @@
 
 #include "boards/moves.h"
 #include "boards/shogi.h"
+#include "boards/shogi_start.h"
 #include "platform/code_page.h"
 
 #include <QByteArray>
@@ -308,11 +309,12 @@ QChar ReadGlyph(LineReader& r, Side side)
 
 }  // namespace
 
-bool AppendKifMoveEntry(QStringView line, Cell& lastTarget, QString& moves)
+bool AppendKifMoveEntry(QStringView line, Cell& lastTarget, QString& moves, bool topFirst)
 {
     LineReader r(line);
-    const std::optional<Side> side = ReadMoveNumber(r);
+    std::optional<Side> side = ReadMoveNumber(r);
     if (!side) return false;
+    if (topFirst) side = *side == Side::Top ? Side::Bottom : Side::Top;
     const Cell target = ReadTarget(r, lastTarget);
     if (!IsOnBoard(target, 9)) return false;
     const QChar glyph = ReadGlyph(r, *side);
@@ -498,6 +500,7 @@ ImportedShogiGame ReadKif(QByteArrayView bytes, const QString& fileName)
     enum class Section { Header, Moves, Done } section = Section::Header;
     Cell lastTarget;
     int variations = 0;
+    std::optional<bool> topFirst;  // known at the first move, after the start lines
     const QStringView all(decoded.text);
     // Lines end in LF or CR LF; in a file without LF (old Macintosh files) in CR.
     const QChar lineEnd = all.contains(u'\n') ? u'\n' : u'\r';
@@ -514,7 +517,8 @@ ImportedShogiGame ReadKif(QByteArrayView bytes, const QString& fileName)
             // at the first line that reads as move 1.
             if (section == Section::Header && IsFirstMoveLine(line)) section = Section::Moves;
             if (section != Section::Moves) continue;
-            AppendKifMoveEntry(line, lastTarget, game.moves);
+            if (!topFirst) topFirst = ShogiTopMovesFirst(game.handicap, game.start);
+            AppendKifMoveEntry(line, lastTarget, game.moves, *topFirst);
         } else if (line.startsWith(kMovesStart)) {
             if (section == Section::Header) section = Section::Moves;
         } else if (line.startsWith(kVariation)) {

@@ -48,10 +48,11 @@ QString KifDateText(QStringView text);
 // Appends the entry of the line to the move list; false, and nothing appended, when the
 // line adds no move (move number 0, 投了 and other closing words, a square or piece that
 // cannot be read). The side follows the parity of the move number: odd is the bottom
-// side "A", even the top side "V". Files map to screen columns 9 -> 1 ... 1 -> 9, ranks
+// side "A", even the top side "V"; the other way round when topFirst (a handicap game,
+// which the top side 上手 opens). Files map to screen columns 9 -> 1 ... 1 -> 9, ranks
 // to rows; a drop has source "00". lastTarget is the previous move's target for "同";
 // it becomes each target read from the line.
-bool AppendKifMoveEntry(QStringView line, Cell& lastTarget, QString& moves);
+bool AppendKifMoveEntry(QStringView line, Cell& lastTarget, QString& moves, bool topFirst = false);
 
 // --- Text and code pages -------------------------------------------------------------
 // KIF files come from many programs, in CP932 or in UTF-8 (often UTF-8 even when named
@@ -84,7 +85,9 @@ QString KifTextProblem(GameFileProblem problem);
 // (対局日：, 開始日時：); the numbered lines after the line beginning "手数--" give the
 // moves, up to the first variation ("変化：") or the end of the file. Some writers leave
 // the "手数--" line out: then the moves start at the first line that reads as move 1.
-// Board diagrams, hands, comments, times and other lines are skipped. Any bytes are
+// A board diagram before the moves, with its hands and the side to move, is collected
+// into start (CollectKifStartLine); a handicap or "後手番" makes the top side move first.
+// Comments, times and other lines are skipped. Any bytes are
 // read without harm: a file without text, or holding control bytes as binary files do,
 // gives a problem. A text without moves gives the fields it has and noMoves.
 

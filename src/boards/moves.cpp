@@ -2,6 +2,7 @@
 
 #include "boards/chess.h"
 #include "boards/go.h"
+#include "boards/setup.h"
 #include "boards/shogi.h"
 
 #include <algorithm>
@@ -111,13 +112,8 @@ BoardFields ReplayGoMoves(const BoardFields& fields, int n)
 {
     if (fields.moves.isEmpty()) return fields;
     BoardFields replayed = fields;
-    QString board = EmptyGoPosition();
-    const int count = std::clamp(n, 0, EntryCount(fields.moves, kGoEntryWidth));
-    for (int i = 1; i <= count; ++i) {
-        const std::optional<GoMove> move = ParseGoEntry(EntryAt(fields.moves, kGoEntryWidth, i));
-        if (!move) continue;
-        board[CellNumber(move->point, 19) - 1] = move->colour;
-    }
+    QString board = SetUpOf(BoardKind::Go, fields.start).position;
+    PlayGoEntries(board, fields.moves, std::clamp(n, 0, EntryCount(fields.moves, kGoEntryWidth)));
     replayed.position = board;
     return replayed;
 }
@@ -129,9 +125,10 @@ BoardFields ReplayShogiMoves(const BoardFields& fields, int n)
     if (fields.moves.isEmpty()) return fields;
     constexpr int kSize = 9;
     BoardFields replayed = fields;
-    replayed.topHand = EmptyHand();
-    replayed.bottomHand = EmptyHand();
-    QString board = ShogiStartPosition();
+    SetUpPosition setUp = SetUpOf(BoardKind::Shogi, fields.start);
+    replayed.topHand = setUp.topHand;
+    replayed.bottomHand = setUp.bottomHand;
+    QString board = setUp.position;
     const int count = std::clamp(n, 0, EntryCount(fields.moves, kPieceEntryWidth));
     for (int i = 1; i <= count; ++i) {
         const std::optional<PieceMove> move =
@@ -187,6 +184,12 @@ BoardFields ReplayChessMoves(const BoardFields& fields, int n)
     constexpr int kSize = 8;
     BoardFields replayed = fields;
     QString board = ChessStartPosition();
+    // A set-up brings its capture fields; without one the hands are taken as they are.
+    if (std::optional<SetUpPosition> setUp = ParseSetUp(BoardKind::Chess, fields.start)) {
+        board = setUp->position;
+        replayed.topHand = setUp->topHand;
+        replayed.bottomHand = setUp->bottomHand;
+    }
     const int count = std::clamp(n, 0, EntryCount(fields.moves, kPieceEntryWidth));
     for (int i = 1; i <= count; ++i) {
         const std::optional<PieceMove> move =

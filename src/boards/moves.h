@@ -75,21 +75,25 @@ std::optional<StoredEntry> StoreEntry(const QString& moves, const QString& entry
                                       int sliderValue);
 
 // --- Replay --------------------------------------------------------------------------
-// Replay: the start position with the first n entries of the move list applied.
-// There are no rules: Go stones are never captured, a piece simply moves. An entry
-// that does not parse (wrong characters, digits, glyphs or coordinates) is skipped and
-// the later ones still apply; so is a piece moved onto the cell it came from. n is
-// kept within 0 .. the complete entries. With an empty move list nothing changes.
+// Replay: the start position with the first n entries of the move list applied. The
+// start position is the set-up of the start field (boards/setup.h) or, when that is
+// empty or malformed, the game's standard start. Go captures (PlayGoStone); Shogi and
+// Chess pieces simply move, without rules. An entry that does not parse (wrong
+// characters, digits, glyphs or coordinates, a Go pass) is skipped and the later ones
+// still apply; so is a piece moved onto the cell it came from. n is kept within 0 ..
+// the complete entries. With an empty move list nothing changes.
 
-// The position becomes the empty board plus the stones of the entries; hands untouched.
+// The position becomes the set-up's board with the stones of the entries and their
+// captures; hands untouched.
 BoardFields ReplayGoMoves(const BoardFields& fields, int n);
-// Both hands start as 18 "・" and the board as the start position. A piece landing on
-// an occupied cell puts that glyph, unpromoted, into the first free slot of the mover's
-// hand (nothing when it is full); a drop frees the first slot holding the dropped glyph.
+// Both hands start as the set-up's (18 "・" for the standard start) and the board as its
+// position. A piece landing on an occupied cell puts that glyph, unpromoted, into the
+// first free slot of the mover's hand (nothing when it is full); a drop frees the first
+// slot holding the dropped glyph.
 BoardFields ReplayShogiMoves(const BoardFields& fields, int n);
-// The board starts as the start position; the hands are taken as they are and a
-// captured glyph goes into the first "・" among the first 16 characters of the
-// mover's hand, when there is one.
+// The board starts as the set-up's; without a set-up the hands are taken as they are,
+// with one they start as its capture fields. A captured glyph goes into the first "・"
+// among the first 16 characters of the mover's hand, when there is one.
 BoardFields ReplayChessMoves(const BoardFields& fields, int n);
 
 BoardFields ReplayMoves(BoardKind kind, const BoardFields& fields, int n);
@@ -97,9 +101,9 @@ BoardFields ReplayMoves(BoardKind kind, const BoardFields& fields, int n);
 // --- Move slider ---------------------------------------------------------------------
 // Moving the slider to move number n.
 
-// With an empty move list nothing changes. Otherwise the board restarts (Go: empty;
-// Shogi and Chess: the start position, both hand fields emptied) and the first n
-// entries are replayed. The caller shows n in Lbl_tekazu.
+// With an empty move list nothing changes. Otherwise the board restarts from the start
+// position (the set-up, or Go's empty board and the standard Shogi and Chess start with
+// both hand fields emptied) and the first n entries are replayed. The caller shows n in Lbl_tekazu.
 BoardFields ShowMoveNumber(BoardKind kind, const BoardFields& fields, int n);
 
 // --- Final position ------------------------------------------------------------------

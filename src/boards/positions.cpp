@@ -1,6 +1,7 @@
 #include "boards/positions.h"
 
 #include "boards/go.h"
+#include "boards/setup.h"
 #include "boards/shogi.h"
 
 #include <cmath>
@@ -138,10 +139,11 @@ QString StartPosition(BoardKind kind)
 BoardFields FillEmptyFields(BoardKind kind, const BoardFields& fields)
 {
     BoardFields filled = fields;
-    if (filled.position.isEmpty()) filled.position = StartPosition(kind);
+    const SetUpPosition setUp = SetUpOf(kind, fields.start);
+    if (filled.position.isEmpty()) filled.position = setUp.position;
     if (kind == BoardKind::Shogi) {
-        if (filled.topHand.isEmpty()) filled.topHand = EmptyHand();
-        if (filled.bottomHand.isEmpty()) filled.bottomHand = EmptyHand();
+        if (filled.topHand.isEmpty()) filled.topHand = setUp.topHand;
+        if (filled.bottomHand.isEmpty()) filled.bottomHand = setUp.bottomHand;
     }
     return filled;
 }

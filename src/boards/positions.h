@@ -92,13 +92,15 @@ std::optional<int> CellNumberAt(double x, double y, double width, double height,
 std::optional<int> HandSlotAt(double x, double y, double width, double height);
 
 // --- Board fields --------------------------------------------------------------------
-// The four game data fields the boards read and write: Txt_biko(5) .. Txt_biko(8).
+// The game data fields the boards read and write: Txt_biko(5) .. Txt_biko(8), and the
+// start field Txt_biko(4) that replay starts from (boards/setup.h).
 
 struct BoardFields {
-    QString moves;       // Txt_biko(5): the move list
-    QString topHand;     // Txt_biko(6): pieces in hand of the top side "V"
-    QString bottomHand;  // Txt_biko(7): pieces in hand of the bottom side "A"
-    QString position;    // Txt_biko(8): the position string
+    QString moves;              // Txt_biko(5): the move list
+    QString topHand;            // Txt_biko(6): pieces in hand of the top side "V"
+    QString bottomHand;         // Txt_biko(7): pieces in hand of the bottom side "A"
+    QString position;           // Txt_biko(8): the position string
+    QString start = QString();  // Txt_biko(4): the set-up replay starts from; empty: standard
 
     bool operator==(const BoardFields&) const = default;
 };
@@ -154,8 +156,10 @@ QString StartPosition(BoardKind kind);
 // --- Defaults for empty fields -------------------------------------------------------
 // What drawing the board writes into empty fields before it draws them.
 
-// An empty position becomes the start position (Go: 361 "_"); Shogi also turns an
-// empty hand into 18 "・". Fields that hold text, even malformed text, stay as they are.
+// An empty position becomes the start position: the set-up of the start field, or the
+// game's standard start (Go: 361 "_"); Shogi also turns an empty hand into the set-up's
+// hand (18 "・" for the standard start). Fields that hold text, even malformed text,
+// stay as they are.
 BoardFields FillEmptyFields(BoardKind kind, const BoardFields& fields);
 
 }  // namespace kv

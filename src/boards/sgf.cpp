@@ -1,6 +1,11 @@
 #include "boards/sgf.h"
 
+#include "boards/go.h"
+#include "boards/setup.h"
+
 #include <QByteArray>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -77,6 +82,21 @@ public:
     bool Property(std::string_view name, QStringView value, int index)
     {
         if (frames_.size() == 1) return true;  // outside every tree
+        if (reading_.leafCount == 0 && IsSetUp(name)) {
+            // On the main line: until the first leaf closes, every node read is on it.
+            if (path_.empty()) {
+                SetUp(name, value);
+                return true;
+            }
+            // Later, PL and HA tell nothing of the start (writers put PL on any node).
+            if (name == "PL" || name == "HA") return true;
+            // Stones put or taken off in the middle of the game: the main line ends
+            // before them, and the reading says at which move.
+            reading_.setUpAfter = int(path_.size() / 3);
+            ++reading_.leafCount;
+            reading_.leaves.append(QString(path_.data(), qsizetype(path_.size())));
+            return false;
+        }
         if (name == "B" || name == "W") {
             if (index == 0) AddMove(QChar(char16_t(name[0])), value);
         } else if (index == 0) {
@@ -93,7 +113,62 @@ public:
 
     SgfReading Take() { return std::move(reading_); }
 
+    // The start field of the set-up read: the stones of AB, AW and AE before the first
+    // move, White first as PL says or, without PL, when a handicap (HA 2 or more) or
+    // the first move is White's. Empty for an empty board with Black first.
+    QString StartField() const
+    {
+        bool whiteFirst = false;
+        if (!playerToMove_.isEmpty()) {
+            whiteFirst = playerToMove_ == u"W";
+        } else if (!reading_.leaves.isEmpty() && !reading_.leaves.first().isEmpty()) {
+            whiteFirst = reading_.leaves.first().front() == u'W';
+        } else {
+            whiteFirst = handicap_ >= 2;
+        }
+        return SetUpText(BoardKind::Go, SetUpPosition{board_, {}, {}, whiteFirst});
+    }
+
 private:
+    static bool IsSetUp(std::string_view name)
+    {
+        return name == "AB" || name == "AW" || name == "AE" || name == "PL" || name == "HA";
+    }
+
+    // AB, AW, AE: a point "pd" or a rectangle of points "pd:qf" (FF[4] compressed lists);
+    // values of other forms put nothing. PL: the player to move. HA: the handicap.
+    void SetUp(std::string_view name, QStringView value)
+    {
+        const QString text = SgfValueText(value).trimmed();
+        if (name == "PL") {
+            playerToMove_ = text.toUpper().left(1);
+            return;
+        }
+        if (name == "HA") {
+            handicap_ = text.toInt();
+            return;
+        }
+        const QChar stone = name == "AB" ? kBlackStone : name == "AW" ? kWhiteStone : kNoStone;
+        const auto coordinate = [](QChar c) {
+            return c >= u'a' && c <= u's' ? c.unicode() - u'a' + 1 : 0;
+        };
+        if (text.size() != 2 && !(text.size() == 5 && text[2] == u':')) return;
+        const QChar last1 = text.size() == 5 ? text[3] : text[0];
+        const QChar last2 = text.size() == 5 ? text[4] : text[1];
+        const int c1 = coordinate(text[0]), r1 = coordinate(text[1]);
+        const int c2 = coordinate(last1), r2 = coordinate(last2);
+        if (c1 == 0 || r1 == 0 || c2 == 0 || r2 == 0) return;
+        for (int r = std::min(r1, r2); r <= std::max(r1, r2); ++r) {
+            for (int c = std::min(c1, c2); c <= std::max(c1, c2); ++c) {
+                board_[(r - 1) * 19 + c - 1] = stone;
+            }
+        }
+    }
+
+    QString board_ = EmptyGoPosition();
+    QString playerToMove_;
+    int handicap_ = 0;
+
     void AddMove(QChar colour, QStringView value)
     {
         frames_.back().subtreeRead = false;
@@ -143,6 +218,7 @@ SgfReading ParseSgf(QStringView text, ImportedGoGame& game, qsizetype keepLeaves
 {
     TreeReader reader(game, keepLeaves);
     if (ScanSgf(text, reader)) reader.Finish();
+    game.start = reader.StartField();
     return reader.Take();
 }
 
@@ -192,6 +268,11 @@ ImportedGoGame ReadSgf(QByteArrayView bytes, const QString& title)
     }
     const SgfReading reading = ParseSgf(text.text, game, 1);
     if (!reading.leaves.isEmpty()) game.moves = reading.leaves.first();
+    game.setUpAfter = reading.setUpAfter;
+    if (reading.setUpAfter >= 0) {
+        game.reading.skipped.append(
+            QStringLiteral("%1手目の後の石の配置替えから先").arg(reading.setUpAfter));
+    }
     if (reading.leafCount > 1) {
         game.reading.skipped.append(QStringLiteral("変化 %1").arg(reading.leafCount - 1));
     }

@@ -116,12 +116,18 @@ bool ScanSgf(QStringView text, Sink& sink)
 struct SgfReading {
     QStringList leaves;       // move lists of the first leaf variations, in the order closed
     qsizetype leafCount = 0;  // leaf variations closed in the first game tree
+    // The moves of the main line before stones were put or taken off (AB, AW, AE) in the
+    // middle of it, where the main line then ends; -1 when that did not happen. PL and
+    // HA after the first move are not read.
+    int setUpAfter = -1;
 };
 
 // Reads the tree and sets the fields of these properties on game: EV title, RO title
 // += " " + value, RE and GC commentary += value, DT date, PB player1, PW player2, BR
-// player1 += " " + value, WR player2 += " " + value. Other properties are ignored.
-// Keeps at most keepLeaves move lists.
+// player1 += " " + value, WR player2 += " " + value. The set-up of the main line before
+// its first move (AB, AW and AE stones, rectangles "aa:cc" among them; PL, and HA for
+// who moves first) becomes game.start, as the start field holds it. Other properties
+// are ignored. Keeps at most keepLeaves move lists.
 SgfReading ParseSgf(QStringView text, ImportedGoGame& game, qsizetype keepLeaves = 1);
 
 // The code page a CA property before the first move declares, read from the bytes as

@@ -44,7 +44,7 @@ constexpr Handicap kHandicaps[] = {
     {u"飛落ち", {82}},
     {u"飛香落ち", {82, 11}},
     {u"二枚落ち", {82, 22}},
-    {u"三枚落ち", {82, 22, 91}},
+    {u"三枚落ち", {82, 22, 11}},
     {u"四枚落ち", {82, 22, 11, 91}},
     {u"五枚落ち", {82, 22, 11, 91, 81}},
     {u"左五枚落ち", {82, 22, 11, 91, 21}},
@@ -269,6 +269,56 @@ bool ReadKifHand(const QString& text, std::array<int, 7>& hand)
 }
 
 }  // namespace
+
+bool ShogiTopMovesFirst(const QString& handicap, const ShogiStartLines& start)
+{
+    const QString& side = start.sideToMove;
+    if (side == u"後手番" || side == u"上手番" || side == u"-") return true;
+    if (!side.isEmpty()) return false;
+    const QString name = Normalized(handicap);
+    return !name.isEmpty() && name != u"平手" && HandicapBoard(handicap).has_value();
+}
+
+std::optional<SetUpPosition> ShogiStartSetUp(const QString& handicap, const ShogiStartLines& start)
+{
+    const std::optional<QString> board = ShogiStartBoard(handicap, start);
+    if (!board) return std::nullopt;
+    const ShogiHands counted = ShogiStartHands(start);
+    SetUpPosition setUp{*board, QString(kHandSlots, kEmptyGlyph), QString(kHandSlots, kEmptyGlyph),
+                        false};
+    const auto fill = [](QString& hand, const std::array<int, 7>& counts) {
+        int slot = 0;
+        for (std::size_t piece = 0; piece < counts.size(); ++piece) {
+            for (int n = 0; n < counts[piece] && slot < kHandSlots; ++n) {
+                hand[slot++] = kShogiHandPieces[qsizetype(piece)];
+            }
+        }
+    };
+    fill(setUp.topHand, counted.top);
+    fill(setUp.bottomHand, counted.bottom);
+    // "P+00AL", "P-00AL": the rest of the pieces go to that side.
+    for (const QString& line : start.csa) {
+        if ((!line.startsWith(u"P+") && !line.startsWith(u"P-")) || !line.contains(u"00AL"))
+            continue;
+        const bool top = line[1] == u'-';
+        std::array<int, 7> rest = {2, 2, 4, 4, 4, 4, 18};
+        const auto count = [&](QChar glyph) {
+            const qsizetype piece = kShogiHandPieces.indexOf(UnpromotedOf(glyph));
+            if (piece >= 0 && rest[std::size_t(piece)] > 0) --rest[std::size_t(piece)];
+        };
+        for (qsizetype i = 1; i < setUp.position.size(); i += 2) count(setUp.position[i]);
+        for (const std::array<int, 7>& hand : {counted.top, counted.bottom}) {
+            for (std::size_t piece = 0; piece < hand.size(); ++piece) {
+                for (int n = 0; n < hand[piece]; ++n) count(kShogiHandPieces[qsizetype(piece)]);
+            }
+        }
+        std::array<int, 7> own = top ? counted.top : counted.bottom;
+        for (std::size_t piece = 0; piece < own.size(); ++piece) own[piece] += rest[piece];
+        fill(top ? setUp.topHand : setUp.bottomHand, own);
+    }
+    if (setUp == StandardSetUp(BoardKind::Shogi)) return std::nullopt;
+    return setUp;
+}
 
 ShogiHands ShogiStartHands(const ShogiStartLines& start)
 {

@@ -4,6 +4,7 @@
 
 #include "boards/game_file.h"
 #include "boards/positions.h"
+#include "boards/setup.h"
 
 #include <QList>
 #include <QString>
@@ -20,6 +21,18 @@ namespace kv {
 // Empty lines and 平手 give the standard start. nullopt when the lines cannot be read
 // as a position, or name a handicap this program does not know.
 std::optional<QString> ShogiStartBoard(const QString& handicap, const ShogiStartLines& start);
+
+// Whether the top side (後手, 上手) makes the first move: as "後手番", "上手番" or CSA "-"
+// say, "先手番", "下手番" and "+" give the bottom side; without them a handicap start
+// (a 手合割 name other than 平手) gives the top side, anything else the bottom side.
+bool ShogiTopMovesFirst(const QString& handicap, const ShogiStartLines& start);
+
+// The start of the file as the start field keeps it: the board of ShogiStartBoard and
+// the pieces in hand of ShogiStartHands, each hand in the order 飛角金銀桂香歩 (pieces
+// beyond its 18 slots left out); a CSA "00AL" gives that side every piece, kings aside,
+// that is neither on the board nor in the other hand. nullopt for the standard start
+// and for lines that cannot be read as a position.
+std::optional<SetUpPosition> ShogiStartSetUp(const QString& handicap, const ShogiStartLines& start);
 
 // The pieces in hand at the start, counted per side and piece (飛角金銀桂香歩, in
 // that order), from the KIF hand lines ("銀四　桂四", "なし") and CSA "P+00HI" lines.

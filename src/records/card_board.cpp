@@ -4,6 +4,7 @@
 #include "boards/go.h"
 #include "boards/moves.h"
 #include "boards/positions.h"
+#include "boards/setup.h"
 #include "boards/shogi.h"
 #include "records/card.h"
 
@@ -14,7 +15,8 @@ namespace kv {
 BoardFields BoardFieldsOf(const CardControls& card)
 {
     return BoardFields{card.biko[kMovesField], card.biko[kTopHandField],
-                       card.biko[kBottomHandField], card.biko[kPositionField]};
+                       card.biko[kBottomHandField], card.biko[kPositionField],
+                       card.biko[kStartField]};
 }
 
 void SetBoardFields(CardControls& card, const BoardFields& fields)
@@ -23,6 +25,7 @@ void SetBoardFields(CardControls& card, const BoardFields& fields)
     card.biko[kTopHandField] = fields.topHand;
     card.biko[kBottomHandField] = fields.bottomHand;
     card.biko[kPositionField] = fields.position;
+    card.biko[kStartField] = fields.start;
 }
 
 void FillEmptyBoardFields(CardControls& card, GameType game)
@@ -74,14 +77,24 @@ void ToggleRecording(RecordWindowState& state, RecordUi& ui)
     if (!ui.dialogs.Confirm(kRecordMovesQuestion, kStyleOkCancel)) return;
 
     bool cardChanged = false;
+    const BoardKind kind = BoardKindOf(state.game);
+    if (state.card.biko[kMovesField].isEmpty()) {
+        // The board as drawn is where the moves start.
+        QString& start = state.card.biko[kStartField];
+        const BoardFields drawn = FillEmptyFields(kind, BoardFieldsOf(state.card));
+        const QString setUp = SetUpText(kind, SetUpOfBoard(kind, drawn, WhiteMovesFirst(start)));
+        if (setUp != start) {
+            start = setUp;
+            cardChanged = true;
+        }
+    }
     if (TrimSpaces(state.card.date).isEmpty()) {
         state.card.date = DateStampText(ui.Now());
         cardChanged = true;
     }
     // Complete entries only: a trailing partial entry would leave a gap of blanks in
     // front of the next stored one.
-    const int entries =
-        EntryCount(state.card.biko[kMovesField], EntryWidth(BoardKindOf(state.game)));
+    const int entries = EntryCount(state.card.biko[kMovesField], EntryWidth(kind));
     if (entries > recording.slider.value) {
         recording.slider.maximum = std::max(recording.slider.maximum, entries);
         ShowMoveNumber(state, entries);

@@ -29,15 +29,17 @@ constexpr BoardKind BoardKindOf(GameType game)
 }
 
 // ---- Board fields -----------------------------------------------------------
-// The game data fields of a card that the boards work on: Txt_biko(5) .. Txt_biko(8).
+// The game data fields of a card that the boards work on: Txt_biko(5) .. Txt_biko(8),
+// and the start field Txt_biko(4) (boards/setup.h).
 
-inline constexpr int kMovesField = 5;       // Txt_biko(5) "手順", card field 15
-inline constexpr int kTopHandField = 6;     // Txt_biko(6) "持ち駒上手", card field 16
+inline constexpr int kStartField = 4;    // Txt_biko(4) the set-up replay starts from, card field 14
+inline constexpr int kMovesField = 5;    // Txt_biko(5) "手順", card field 15
+inline constexpr int kTopHandField = 6;  // Txt_biko(6) "持ち駒上手", card field 16
 inline constexpr int kBottomHandField = 7;  // Txt_biko(7) "持ち駒下手", card field 17
 inline constexpr int kPositionField = 8;    // Txt_biko(8) the position, card field 18
 
 BoardFields BoardFieldsOf(const CardControls& card);
-// Writes the four fields back; the other controls stay.
+// Writes the five fields back; the other controls stay.
 void SetBoardFields(CardControls& card, const BoardFields& fields);
 
 // What drawing the board writes into the card before it draws: an empty position
@@ -86,6 +88,9 @@ void ScrollMoveNumber(RecordWindowState& state, int n, RecordUi& ui);
 // nothing. On OK an empty date field gets the current date and time, the slider moves
 // on to the last complete entry when it stands before it (the board then shows that
 // move, as any slider change does), and recording starts with Image2(1) on the button.
+// On a card without moves the board as shown becomes the start field (empty when it
+// is the standard start; Go keeps the field's word on who moves first), so a position
+// set up by hand is where the recorded moves start.
 // Recording: it stops, the button shows Image2(0). Otherwise the board stays as shown.
 void ToggleRecording(RecordWindowState& state, RecordUi& ui);
 
@@ -94,8 +99,8 @@ void ToggleRecording(RecordWindowState& state, RecordUi& ui);
 
 // Inside the busy bracket. Asks "手順を消します" (OK and Cancel, Cancel the default);
 // on OK the move list is emptied and ShowFinalPosition runs, so recording stops, the
-// slider goes to 0 and the last shown position stays in the board field. False when
-// the user cancels.
+// slider goes to 0 and the last shown position stays in the board field. The start
+// field stays. False when the user cancels.
 bool DeleteMoves(RecordWindowState& state, RecordUi& ui);
 
 // ---- Board edits ------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include "boards/game_file.h"
 #include "boards/go.h"
 #include "boards/moves.h"
+#include "boards/setup.h"
+#include "boards/shogi_start.h"
 #include "platform/paths.h"
 #include "platform/safe_files.h"
 #include "records/card_actions.h"
@@ -35,6 +37,9 @@ CardControls ImportedCard(const ImportedGoGame& game, const QString& category)
     card.biko[kPlayer1Field] = game.player1;
     card.biko[kPlayer2Field] = game.player2;
     card.biko[kMovesField] = game.moves;
+    card.biko[kStartField] = game.start;
+    // The board shows the set-up until a move is replayed.
+    if (!game.start.isEmpty()) FillEmptyBoardFields(card, GameType::Go);
     return card;
 }
 
@@ -47,6 +52,10 @@ CardControls ImportedCard(const ImportedShogiGame& game, const QString& category
     card.biko[kPlayer1Field] = game.bottomPlayer;
     card.biko[kPlayer2Field] = game.topPlayer;
     card.biko[kMovesField] = game.moves;
+    if (const std::optional<SetUpPosition> start = ShogiStartSetUp(game.handicap, game.start)) {
+        card.biko[kStartField] = SetUpText(BoardKind::Shogi, *start);
+        FillEmptyBoardFields(card, GameType::Shogi);
+    }
     return card;
 }
 
@@ -77,7 +86,10 @@ GameFileCard GoCard(const QString& path, const QByteArray& bytes, const QString&
     }
     result.card = ImportedCard(game, category);
     result.moveCount = EntryCount(game.moves, kGoEntryWidth);
-    if (noMoves) result.notice = GameFileProblemMessage(GameFileProblem::NoMoves, path);
+    // A problem's set-up without moves is a whole card.
+    if (noMoves && game.start.isEmpty())
+        result.notice = GameFileProblemMessage(GameFileProblem::NoMoves, path);
+    if (game.setUpAfter >= 0) result.notice = SetUpInMovesNotice(path, game.setUpAfter);
     result.showMoves = game.showMoves;
     return result;
 }
@@ -105,7 +117,8 @@ GameFileCard ShogiCard(const QString& path, const QByteArray& bytes, const QStri
     }
     result.card = ImportedCard(game, category);
     result.moveCount = EntryCount(game.moves, kPieceEntryWidth);
-    if (game.noMoves) result.notice = GameFileProblemMessage(GameFileProblem::NoMoves, path);
+    if (game.noMoves && result.card.biko[kStartField].isEmpty())
+        result.notice = GameFileProblemMessage(GameFileProblem::NoMoves, path);
     return result;
 }
 
@@ -117,6 +130,15 @@ GameFileCard Problem(const QString& problem)
 }
 
 }  // namespace
+
+QString SetUpInMovesNotice(const QString& path, int n)
+{
+    return QStringLiteral(
+               "「%1」は%2手目の後で石を置き直しています (AB/AW/AE)。"
+               "その前までの%2手を読み込みました")
+        .arg(FileNameOf(path))
+        .arg(n);
+}
 
 QString GameFileMissingMessage(const QString& path)
 {

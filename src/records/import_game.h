@@ -34,10 +34,15 @@ CardControls ImportedCard(const ImportedShogiGame& game, const QString& category
 // Larger files are no game records; they are refused before they are read.
 inline constexpr qint64 kMaxGameFileBytes = 32 * 1024 * 1024;
 
+// The notice for an SGF file that puts or takes off stones after move n (AB, AW, AE in
+// the middle of the main line): the card keeps the n moves before.
+QString SetUpInMovesNotice(const QString& path, int n);
+
 struct GameFileCard {
     CardControls card;  // ImportedCard of the file's game; only when ok()
     QString problem;    // why the file gives no card, naming the file
-    QString notice;  // "「x」には棋譜の手順がありません" when the card has no moves
+    QString notice;  // "「x」には棋譜の手順がありません" when the card has no moves nor a
+                     // start position; SetUpInMovesNotice when the main line was cut
     GameFileReading reading;  // format, code page and what the reader left out
     int moveCount = 0;        // the moves the card holds
     bool showMoves = false;   // the move list is to be shown to the user (UGI)

@@ -73,19 +73,6 @@ BoardFields Replay(BoardKind kind, const QString& moves, const QString& hands = 
     return kv::ReplayMoves(kind, fields, kv::EntryCount(moves, kv::EntryWidth(kind)));
 }
 
-TEST(ReplayGo, PutsEveryStoneAndRemovesNone)
-{
-    // The second stone on d4 replaces the first; a surrounded stone stays.
-    const QString moves = QStringLiteral("BddWddBabWaaBba");
-    const BoardFields r = Replay(BoardKind::Go, moves);
-    QString expected = kv::EmptyGoPosition();
-    expected[3 * 19 + 3] = u'W';
-    expected[1 * 19 + 0] = u'B';
-    expected[0] = u'W';
-    expected[1] = u'B';
-    EXPECT_EQ(r.position, expected);
-}
-
 TEST(ReplayGo, StopsAfterTheFirstNEntries)
 {
     const BoardFields fields{QStringLiteral("BaaWbbBcc"), {}, {}, QStringLiteral("stored")};

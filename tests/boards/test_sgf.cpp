@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <tuple>
+
 namespace {
 
 using kv::GameFileProblem;
@@ -63,6 +66,61 @@ TEST(ParseSgf, KeepsOnlyTheLeavesAskedForButCountsAll)
     const kv::SgfReading reading = kv::ParseSgf(u"(;B[aa](;W[bb])(;W[cc])(;W[dd]))", game, 1);
     EXPECT_EQ(reading.leaves, QStringList{"BaaWbb"});
     EXPECT_EQ(reading.leafCount, 3);
+}
+
+// A board of the given stones: (column letter, row letter, colour).
+QString Stones(std::initializer_list<std::tuple<char, char, char>> stones)
+{
+    QString board(361, u'_');
+    for (const auto& [c, r, colour] : stones) board[(r - 'a') * 19 + (c - 'a')] = QChar(colour);
+    return board;
+}
+
+TEST(ParseSgf, SetUpBeforeTheFirstMoveIsTheStartField)
+{
+    const struct {
+        const char* text;
+        QString start;
+        QString moves;
+    } cases[] = {
+        {"(;AB[aa][bb]AW[cc];B[dd])", Stones({{'a', 'a', 'B'}, {'b', 'b', 'B'}, {'c', 'c', 'W'}}),
+         "Bdd"},
+        // A rectangle, a point taken off again; the first move is White's.
+        {"(;AB[aa:bb]AE[ab];W[dd])",
+         Stones({{'a', 'a', 'B'}, {'b', 'a', 'B'}, {'b', 'b', 'B'}}) + u'W', "Wdd"},
+        {"(;PL[W]AB[dd];B[ee])", Stones({{'d', 'd', 'B'}}) + u'W', "Bee"},
+        {"(;PL[b]AW[dd];W[ee])", Stones({{'d', 'd', 'W'}}), "Wee"},
+        // A handicap without moves: White plays first.
+        {"(;HA[2]AB[dp][pd])", Stones({{'d', 'p', 'B'}, {'p', 'd', 'B'}}) + u'W', ""},
+        // The first node after the root, still before any move.
+        {"(;GM[1];AB[aa];B[bb])", Stones({{'a', 'a', 'B'}}), "Bbb"},
+        // Set-up in a later variation is not the main line's.
+        {"(;B[aa](;W[bb])(;AB[cc]W[dd]))", "", "BaaWbb"},
+        // Values that are no point put nothing; a game without set-up has no start field.
+        {"(;AB[zz][a][]AW[aa:zz];B[aa])", "", "Baa"},
+        {"(;B[aa];W[bb])", "", "BaaWbb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ImportedGoGame game;
+        const kv::SgfReading reading = kv::ParseSgf(QString::fromUtf8(c.text), game, 1);
+        EXPECT_EQ(game.start, c.start);
+        EXPECT_EQ(reading.leaves.value(0), c.moves);
+        EXPECT_EQ(reading.setUpAfter, -1);
+    }
+}
+
+TEST(ReadSgf, SetUpInTheMiddleOfTheMainLineEndsItThere)
+{
+    const ImportedGoGame game =
+        kv::ReadSgf(QByteArray("(;AB[aa];W[bb]PL[B];B[cc];AW[dd];W[ee](;B[ff])(;B[gg]))"), "t");
+    EXPECT_EQ(game.start, Stones({{'a', 'a', 'B'}}) + u'W');
+    EXPECT_EQ(game.moves, "WbbBcc");
+    EXPECT_EQ(game.setUpAfter, 2);
+    EXPECT_TRUE(game.problems.isEmpty());
+    EXPECT_EQ(game.reading.skipped, QStringList{"2手目の後の石の配置替えから先"});
+    // PL on a later node says nothing of the start and cuts nothing.
+    EXPECT_EQ(kv::ReadSgf(QByteArray("(;B[aa];PL[B]W[bb];B[cc])"), "t").moves, "BaaWbbBcc");
 }
 
 TEST(ParseSgf, PropertiesSetOrExtendTheFields)

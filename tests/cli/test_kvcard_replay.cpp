@@ -109,6 +109,37 @@ TEST_F(KvcardReplay, GoAndChessPrintOnlyThePosition)
                                        "A兵A兵A兵A兵_・A兵A兵A兵", "A城A馬A僧A王A妃A僧A馬A城"})});
 }
 
+TEST_F(KvcardReplay, CardsStartFromTheirStartField)
+{
+    // Go: two white set-up stones in the corner; Black's b1 and a2 capture a1's stone.
+    const QString goStart = GoBoard({{1, 1, 'W'}, {3, 3, 'W'}});
+    const KvcardRun added =
+        Run("IGO", {"add", "--title", "t", "--field", "14=" + goStart, "--field", "15=BbaWddBab"});
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    const QString go = added.out.trimmed();
+    EXPECT_EQ(Replay("IGO", {go, "--moves", "0"}), QStringList{goStart});
+    EXPECT_EQ(Replay("IGO", {go}),
+              QStringList{GoBoard({{3, 3, 'W'}, {2, 1, 'B'}, {4, 4, 'W'}, {1, 2, 'B'}})});
+    const KvcardRun shown = Run("IGO", {"show", go});
+    EXPECT_TRUE(shown.out.split(u'\n').contains("14\t" + goStart)) << shown.out.toStdString();
+
+    // Shogi: the top side without its bishop moves first, the bottom side holds a gold.
+    QString board = Rows({"V香V桂V銀V金V玉V金V銀V桂V香", "_・V飛_・_・_・_・_・_・_・",
+                          "V歩V歩V歩V歩V歩V歩V歩V歩V歩", "_・_・_・_・_・_・_・_・_・",
+                          "_・_・_・_・_・_・_・_・_・", "_・_・_・_・_・_・_・_・_・",
+                          "A歩A歩A歩A歩A歩A歩A歩A歩A歩", "_・A角_・_・_・_・_・A飛_・",
+                          "A香A桂A銀A金A王A金A銀A桂A香"});
+    const KvcardRun shogiAdded =
+        Run("SYOGI", {"add", "--title", "s", "--field", "14=" + board + Hand("") + Hand("金"),
+                      "--field", "15=V歩7473A金5500"});
+    ASSERT_EQ(shogiAdded.exitCode, 0) << shogiAdded.err.toStdString();
+    const QStringList shogi = Replay("SYOGI", {shogiAdded.out.trimmed()});
+    board.replace(2 * (2 * 9 + 6), 2, "_・");
+    board.replace(2 * (3 * 9 + 6), 2, "V歩");
+    board.replace(2 * (4 * 9 + 4), 2, "A金");
+    EXPECT_EQ(shogi, (QStringList{board, Hand(""), Hand("")}));
+}
+
 TEST_F(KvcardReplay, MissingCardsAndBadMoveCountsAreRefused)
 {
     const int card = Add("IGO", "g", "BddWpp");

@@ -273,6 +273,66 @@ TEST_F(ImportGameTest, AFileWithoutMovesFillsTheCardAndSaysSo)
     }
 }
 
+TEST_F(ImportGameTest, StartPositionsOfFilesBecomeTheStartFieldAndTheBoardStartsThere)
+{
+    // The lance handicap without 1一香, the top side's first move 3四歩.
+    QString lance = kv::ShogiStartPosition();
+    lance.replace(2 * 8, 2, QStringLiteral("_・"));
+    QString lanceAfter = lance;
+    lanceAfter.replace(2 * (2 * 9 + 6), 2, QStringLiteral("_・"));
+    lanceAfter.replace(2 * (3 * 9 + 6), 2, QStringLiteral("V歩"));
+    // A mate problem: the top king on 1一, the bottom side's gold in hand.
+    QString problem = QStringLiteral("_・").repeated(81);
+    problem.replace(2 * 8, 2, QStringLiteral("V玉"));
+    problem.replace(2 * (2 * 9 + 8), 2, QStringLiteral("A歩"));
+    QString goProblem(361, u'_');
+    goProblem[0] = u'W';
+    goProblem[20] = u'B';
+    QString goAfter = goProblem;
+    goAfter[1] = u'B';
+    goAfter[19] = u'B';
+    goAfter[0] = u'_';  // taken
+    struct Case {
+        kv::GameType game;
+        const char* fileName;
+        QByteArray contents;
+        QString start;     // Txt_biko(4)
+        QString moves;     // Txt_biko(5)
+        QString position;  // Txt_biko(8) after the last move
+        QString bottomHand;
+    };
+    const Case cases[] = {
+        {kv::GameType::Shogi, "lance.kif",
+         "手合割：香落ち\r\n手数----指手---------消費時間--\r\n   1 ３四歩(33)\r\n",
+         lance + FreeHand() + FreeHand(), "V歩7473", lanceAfter, FreeHand()},
+        {kv::GameType::Shogi, "lance.csa", "V2.2\r\nPI11KY\r\n-\r\n-3334FU\r\n",
+         lance + FreeHand() + FreeHand(), "V歩7473", lanceAfter, FreeHand()},
+        {kv::GameType::Shogi, "problem.kif",
+         "後手の持駒：なし\r\n"
+         "| ・ ・ ・ ・ ・ ・ ・ ・v玉|一\r\n| ・ ・ ・ ・ ・ ・ ・ ・ ・|二\r\n"
+         "| ・ ・ ・ ・ ・ ・ ・ ・ 歩|三\r\n| ・ ・ ・ ・ ・ ・ ・ ・ ・|四\r\n"
+         "| ・ ・ ・ ・ ・ ・ ・ ・ ・|五\r\n| ・ ・ ・ ・ ・ ・ ・ ・ ・|六\r\n"
+         "| ・ ・ ・ ・ ・ ・ ・ ・ ・|七\r\n| ・ ・ ・ ・ ・ ・ ・ ・ ・|八\r\n"
+         "| ・ ・ ・ ・ ・ ・ ・ ・ ・|九\r\n先手の持駒：金\r\n",
+         problem + FreeHand() + QStringLiteral("金") + FreeHand().left(17), "", problem,
+         QStringLiteral("金") + FreeHand().left(17)},
+        {kv::GameType::Go, "problem.sgf", "(;AW[aa]AB[bb];B[ba];W[tt];B[ab])", goProblem,
+         "BbaWttBab", goAfter, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        OpenWithEditedCard(c.game);
+        dialogs.chosenFiles = {GameFile(QString::fromUtf8(c.fileName), c.contents)};
+        ASSERT_TRUE(kv::ImportGameFile(state, ui));
+        EXPECT_EQ(state.card.biko[kv::kStartField], c.start);
+        EXPECT_EQ(state.card.biko[kv::kMovesField], c.moves);
+        EXPECT_EQ(state.card.biko[kv::kPositionField], c.position);
+        EXPECT_EQ(state.card.biko[kv::kBottomHandField], c.bottomHand);
+        // A problem without moves is a whole card: nothing is said.
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+    }
+}
+
 TEST_F(ImportGameTest, CancelAndChessDoNothing)
 {
     OpenWithEditedCard(kv::GameType::Shogi);

@@ -98,7 +98,7 @@ TEST(BoardOnCard, GamesTheirBoardsSlidersAndTheFourFields)
     kv::CardControls card;
     for (int i = 0; i < kv::kGameFieldCount; ++i)
         card.biko[static_cast<std::size_t>(i)] = QStringLiteral("b%1").arg(i);
-    EXPECT_EQ(kv::BoardFieldsOf(card), (kv::BoardFields{"b5", "b6", "b7", "b8"}));
+    EXPECT_EQ(kv::BoardFieldsOf(card), (kv::BoardFields{"b5", "b6", "b7", "b8", "b4"}));
     kv::CardControls filled;
     kv::FillEmptyBoardFields(filled, GameType::Shogi);
     EXPECT_EQ(filled.biko[8], kv::ShogiStartPosition());
@@ -109,8 +109,9 @@ TEST(BoardOnCard, GamesTheirBoardsSlidersAndTheFourFields)
     EXPECT_EQ(filled.biko[8], "A王");
 
     kv::CardControls written = card;
-    kv::SetBoardFields(written, {"m", "t", "u", "p"});
+    kv::SetBoardFields(written, {"m", "t", "u", "p", "s"});
     kv::CardControls expected = card;
+    expected.biko[4] = "s";
     expected.biko[5] = "m";
     expected.biko[6] = "t";
     expected.biko[7] = "u";
@@ -293,7 +294,8 @@ TEST_F(MoveRecordingTest, PieceDropsAreStoredAndReplayedFromTheStartPosition)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry.toStdString());
         state = {};
-        // A piece removed by hand before recording disappears with the first entry.
+        // Recording switched on without the record button keeps no set-up: a piece
+        // removed by hand disappears with the first entry.
         const BoardKind kind = kv::BoardKindOf(c.game);
         Card(c.game, "", Pieces(kind, {{1, 1, "_・"}}));
         state.recording.on = true;
@@ -307,6 +309,64 @@ TEST_F(MoveRecordingTest, PieceDropsAreStoredAndReplayedFromTheStartPosition)
         EXPECT_EQ(state.recording.slider, (SliderState{1, 1}));
         EXPECT_EQ(state.card.biko[kPosition], c.position);
     }
+}
+
+TEST_F(MoveRecordingTest, RecordingOnACardWithoutMovesKeepsTheBoardSetUpByHand)
+{
+    using kv::BoardKind;
+    const QString goSetUp = GoBoard({{3, 3, 'W'}, {4, 4, 'B'}});
+    const QString shogiSetUp = Pieces(BoardKind::Shogi, {{1, 1, "_・"}});
+    const QString chessSetUp = Pieces(BoardKind::Chess, {{1, 1, "_・"}});
+    const struct {
+        GameType game;
+        QString position, topHand;
+        QString start;       // the start field afterwards
+        int from, to;        // the first recorded move (Go: the point clicked)
+        QString afterwards;  // the board after it
+    } cases[] = {
+        {GameType::Go, goSetUp, "", goSetUp, 361, 0,
+         GoBoard({{3, 3, 'W'}, {4, 4, 'B'}, {19, 19, 'B'}})},
+        {GameType::Shogi, shogiSetUp, Hand("香"), shogiSetUp + Hand("香") + Hand(""), 63, 54,
+         Pieces(BoardKind::Shogi, {{1, 1, "_・"}, {9, 7, "_・"}, {9, 6, "A歩"}})},
+        {GameType::Chess, chessSetUp, "", chessSetUp + QString(32, u'・'), 56, 48,
+         Pieces(BoardKind::Chess, {{1, 1, "_・"}, {8, 7, "_・"}, {8, 6, "A兵"}})},
+        // The standard start writes nothing.
+        {GameType::Go, GoBoard({}), "", "", 361, 0, GoBoard({{19, 19, 'B'}})},
+        {GameType::Shogi, kv::ShogiStartPosition(), Hand(""), "", 63, 54,
+         Pieces(BoardKind::Shogi, {{9, 7, "_・"}, {9, 6, "A歩"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.afterwards.toStdString());
+        state = {};
+        Card(c.game, "", c.position);
+        state.card.biko[kTop] = c.topHand;
+        kv::ToggleRecording(state, ui);
+        ASSERT_TRUE(state.recording.on);
+        EXPECT_EQ(state.card.biko[kv::kStartField], c.start);
+
+        // The first recorded move keeps the set-up, and so does deleting the moves.
+        const auto drag = kv::PressBoard(state, c.from, kv::MouseButton::Left, ui);
+        if (c.game != GameType::Go) {
+            ASSERT_TRUE(drag);
+            ASSERT_TRUE(kv::DropOnBoard(state, *drag, c.to, ui));
+        }
+        EXPECT_EQ(state.recording.slider, (SliderState{1, 1}));
+        EXPECT_EQ(state.card.biko[kPosition], c.afterwards);
+        if (c.game != GameType::Chess) {
+            EXPECT_EQ(state.card.biko[kTop], c.topHand);
+        }
+        dialogs.confirmAnswers = {true};
+        ASSERT_TRUE(kv::DeleteMoves(state, ui));
+        EXPECT_EQ(state.card.biko[kv::kStartField], c.start);
+    }
+
+    // On a card with moves the start field stays as it is.
+    state = {};
+    Card(GameType::Go, GoRow(2), GoRowBoard(2));
+    state.card.biko[kv::kStartField] = "kept";
+    state.recording.slider = {2, 2};
+    kv::ToggleRecording(state, ui);
+    EXPECT_EQ(state.card.biko[kv::kStartField], "kept");
 }
 
 TEST_F(MoveRecordingTest, TheSliderReplaysOnlyAListThatHasEntries)
