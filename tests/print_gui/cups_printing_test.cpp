@@ -57,7 +57,7 @@ private:
 
     // Prints the card as the window does, to the queue, and returns the messages.
     QStringList PrintTo(const QString& queue, int jobMode, const kv::CardControls& card,
-                        int typeIndex)
+                        int typeIndex, const kv::PrintSettings* settings = nullptr)
     {
         kv::test::ScriptedDialogs dialogs;
         kv::PrintRun run;
@@ -65,8 +65,8 @@ private:
         run.askPrinter = [&](QWidget*) {
             return kv::PrinterChoice{kv::kPrinterPrint, false, queue};
         };
-        kv::RunWindowPrint(nullptr, run, settings_, kv::GameType::Shogi, card, typeIndex, 0,
-                           dialogs, {});
+        kv::RunWindowPrint(nullptr, run, settings ? *settings : settings_, kv::GameType::Shogi,
+                           card, typeIndex, 0, dialogs, {});
         return dialogs.Messages();
     }
 
@@ -169,8 +169,10 @@ private Q_SLOTS:
 
     void JobsArriveOnePerPageInModeOneAndAllInOneInModeZero()
     {
+        // A5 fills its A4 sheet alone, so every refill page is a sheet of its own.
+        const kv::PrintSettings a5 = kv::test::DefaultPrintSettings(5);
         const int before = int(cupsd_->Jobs().size());
-        QCOMPARE(PrintTo(QStringLiteral("kvtest-a"), 1, LongGame(), 1), QStringList());
+        QCOMPARE(PrintTo(QStringLiteral("kvtest-a"), 1, LongGame(), 1, &a5), QStringList());
         QList<kv::test::CupsJobInfo> jobs = cupsd_->Jobs().mid(before);
         QCOMPARE(jobs.size(), 2);
         for (const auto& job : jobs) {
@@ -179,7 +181,7 @@ private Q_SLOTS:
             QCOMPARE(job.title, QStringLiteral("長い棋譜"));
         }
 
-        QCOMPARE(PrintTo(QStringLiteral("kvtest-b"), 0, LongGame(), 1), QStringList());
+        QCOMPARE(PrintTo(QStringLiteral("kvtest-b"), 0, LongGame(), 1, &a5), QStringList());
         jobs = cupsd_->Jobs().mid(before + 2);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(jobs.at(0).pages, 2);
@@ -187,6 +189,12 @@ private Q_SLOTS:
         // A board card is one page, one job.
         QCOMPARE(PrintTo(QStringLiteral("kvtest-b"), 1, LongGame(), 0), QStringList());
         jobs = cupsd_->Jobs().mid(before + 3);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs.at(0).pages, 1);
+
+        // Two bible refills fit on A4: both pages of the listing share one sheet.
+        QCOMPARE(PrintTo(QStringLiteral("kvtest-a"), 1, LongGame(), 1), QStringList());
+        jobs = cupsd_->Jobs().mid(before + 4);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(jobs.at(0).pages, 1);
     }

@@ -166,11 +166,19 @@ private Q_SLOTS:
         QCOMPARE(shown, 1);
         QVERIFY(recordWindowDisabled);
         QVERIFY(w.window->isEnabled());
-        QCOMPARE(preview.Guide().kind, 1);
-        QCOMPARE(preview.Guide().width, 88.0);
-        QCOMPARE(preview.Guide().margin, 8.0);
-        QCOMPARE(preview.Guide().height, 167.0);
+        // Two bible refills go on an A4 sheet: the card shows its own cut lines.
+        QCOMPARE(preview.Guide().kind, 0);
         QVERIFY(w.dialogs.fileRequests.isEmpty());
+
+        // A5 fills the sheet alone and gets the outline guide of its card.
+        w.print = kv::test::DefaultPrintSettings(5);
+        w.answers = {{kv::kPrinterPreview, false, QString()}};
+        w.Print();
+        QCOMPARE(shown, 2);
+        QCOMPARE(preview.Guide().kind, 1);
+        QCOMPARE(preview.Guide().width, double(w.print.cardWidth));
+        QCOMPARE(preview.Guide().margin, double(w.print.bindingMargin));
+        QCOMPARE(preview.Guide().height, double(w.print.usableHeight));
     }
 
     void PdfNamesGetTheirExtension()

@@ -12,6 +12,7 @@
 #include <QPrinter>
 
 #include <memory>
+#include <optional>
 
 namespace kv {
 
@@ -60,6 +61,25 @@ CardPage PageFor(const PrintSettings& settings, int sideIndex)
     return {false, A4PageLayout(), kA4SheetMm};
 }
 
+// A refill smaller than A4 printed on an A4 sheet is put into the first place of the
+// sheet's imposition, with its cut lines and (ANAAKE) hole marks, as kvcard print
+// --impose places it; a card that fills the sheet or needs its own page prints alone.
+bool ImposedOnA4(const PrintSettings& settings, const CardPage& page)
+{
+    if (page.refill) return false;
+    const std::optional<Imposition> imposition = ImposeOnSheet(PaperOutline(settings), kA4SheetMm);
+    return imposition && imposition->Slots() > 1;
+}
+
+PrintOutcome PrintOnPage(DrawingSurface& surface, const PrintSettings& settings, GameType game,
+                         const CardControls& card, int typeIndex, int sideIndex, bool imposed)
+{
+    if (!imposed) return PrintCard(surface, settings, game, card, typeIndex, sideIndex);
+    PrintRunOptions options;
+    options.imposeOnA4 = true;
+    return PrintCards(surface, settings, game, {card}, typeIndex, sideIndex, options);
+}
+
 struct Outcome {
     PrintOutcome print;
     QString failure;  // the target could not take the pages
@@ -74,7 +94,8 @@ Outcome PrintOnQueue(PrintRun& run, const QString& queue, const PrintSettings& s
     surface.SetJobMode(run.jobMode);
     if (page.refill) surface.SetPageOrigin(PrintableOrigin(settings));
     surface.SetExactPageSize(page.exactMm);
-    out.print = PrintCard(surface, settings, game, card, typeIndex, sideIndex);
+    out.print = PrintOnPage(surface, settings, game, card, typeIndex, sideIndex,
+                            ImposedOnA4(settings, page));
     surface.Finish();
     out.failure = surface.ErrorMessage();
     if (!out.failure.isEmpty() && surface.JobsSent() > 0) {
@@ -103,7 +124,8 @@ Outcome PrintIntoFile(PrintRun& run, const QString& path, const PrintSettings& s
         PrinterSurface surface(run.colours, printer);
         surface.SetJobMode(run.jobMode);
         if (page.refill) surface.SetPageOrigin(PrintableOrigin(settings));
-        out.print = PrintCard(surface, settings, game, card, typeIndex, sideIndex);
+        out.print = PrintOnPage(surface, settings, game, card, typeIndex, sideIndex,
+                                ImposedOnA4(settings, page));
         surface.Finish();
         out.failure = surface.ErrorMessage();
     }
@@ -120,12 +142,18 @@ Outcome PrintOnPreview(PrintRun& run, const PrintSettings& settings, GameType ga
     const double pixelsPerMm = window ? window->PixelsPerMm() : 4;
     const QSizeF pageMm = window ? window->PageMm() : QSizeF(210, 297);
     PreviewPageSurface surface(run.colours, pixelsPerMm, pageMm);
+    // The preview shows the A4 sheet the card is printed on; an imposed card shows its
+    // own cut lines, so the outline guide is left out there.
+    const bool imposed = ImposedOnA4(settings, PageFor(settings, sideIndex));
     if (window) {
-        window->SetGuide({1, double(settings.cardWidth), double(settings.bindingMargin),
-                          double(settings.usableHeight)});
+        if (imposed)
+            window->SetGuide({});
+        else
+            window->SetGuide({1, double(settings.cardWidth), double(settings.bindingMargin),
+                              double(settings.usableHeight)});
         surface.SetShowPage([window](const QImage& page) { window->ShowPage(page); });
     }
-    out.print = PrintCard(surface, settings, game, card, typeIndex, sideIndex);
+    out.print = PrintOnPage(surface, settings, game, card, typeIndex, sideIndex, imposed);
     return out;
 }
 
