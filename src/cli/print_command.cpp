@@ -157,6 +157,26 @@ std::optional<QList<int>> SelectedCards(CardSession& s, const PrintArguments& ar
     return numbers;
 }
 
+// Says on standard error what kept a print run from finishing: the engine's message
+// (naming the card of a batch it is about) or the output's error. True when there was
+// nothing to say.
+bool ReportPrintOutcome(const PrintOutcome& outcome, const QString& outputError,
+                        const QList<int>& numbers)
+{
+    if (!outcome.message.isEmpty()) {
+        QString text = ConsoleText(outcome.message);
+        if (outcome.failedCard >= 0 && numbers.size() > 1)
+            text = QStringLiteral("カード %1: ").arg(numbers.at(outcome.failedCard)) + text;
+        PrintError(text);
+        return false;
+    }
+    if (!outputError.isEmpty()) {
+        PrintError(outputError);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int PrintCommand(const CliOptions& o, const QString& argv0)
@@ -247,18 +267,7 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
             surface.Finish();
             error = surface.ErrorMessage();
         }
-        if (!outcome.message.isEmpty()) {
-            QString text = ConsoleText(outcome.message);
-            if (outcome.failedCard >= 0 && numbers.size() > 1)
-                text = QStringLiteral("カード %1: ").arg(numbers.at(outcome.failedCard)) + text;
-            PrintError(text);
-            return kExitProblem;
-        }
-        if (!error.isEmpty()) {
-            PrintError(error);
-            return kExitProblem;
-        }
-        return kExitOk;
+        return ReportPrintOutcome(outcome, error, numbers) ? kExitOk : kExitProblem;
     }
 
     QPrinter printer(QPrinter::HighResolution);
@@ -283,17 +292,7 @@ int PrintCommand(const CliOptions& o, const QString& argv0)
         surface.Finish();
         error = surface.ErrorMessage();
     }
-    if (!outcome.message.isEmpty()) {
-        QString text = ConsoleText(outcome.message);
-        if (outcome.failedCard >= 0 && numbers.size() > 1)
-            text = QStringLiteral("カード %1: ").arg(numbers.at(outcome.failedCard)) + text;
-        PrintError(text);
-        return kExitProblem;
-    }
-    if (!error.isEmpty()) {
-        PrintError(error);
-        return kExitProblem;
-    }
+    if (!ReportPrintOutcome(outcome, error, numbers)) return kExitProblem;
     if (const QString failed = pdf.Commit(); !failed.isEmpty()) {
         PrintError(failed);
         return kExitProblem;
