@@ -2,11 +2,32 @@
 
 #include "cli/card_commands.h"
 #include "cli/session.h"
+#include "platform/safe_files.h"
 
+#include <cstdio>
 #include <functional>
 #include <map>
 
 namespace kv::cli {
+
+namespace {
+
+void ConsoleQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "kvcard: %s\n", message.toUtf8().constData());
+}
+
+}  // namespace
+
+ProgramStart StartProgram(int argc, char** argv)
+{
+    qInstallMessageHandler(ConsoleQtMessages);
+    ReportFileSizeLimitAsError();
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    return {ParseCliOptions(args), QString::fromLocal8Bit(argv[0])};
+}
 
 CliOptions ParseCliOptions(const QStringList& args)
 {

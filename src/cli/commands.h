@@ -55,4 +55,14 @@ int RunCommand(const CliOptions& options, const QString& argv0);
 // kvcard-print (print_program.h), and RunCommand does not know them.
 bool NeedsGuiApplication(const QString& command);
 
+// The start of both kvcard programs: Qt's errors go to standard error under the
+// program's name (its notes about the runtime, a missing XDG_RUNTIME_DIR or a font
+// fallback, would only bury the program's own messages), a file-size limit becomes
+// an error message, and the arguments after the program's name are read as options.
+struct ProgramStart {
+    CliOptions options;
+    QString argv0;
+};
+ProgramStart StartProgram(int argc, char** argv);
+
 }  // namespace kv::cli

@@ -3,31 +3,12 @@
 #include "cli/card_commands.h"
 #include "cli/commands.h"
 #include "cli/session.h"
-#include "platform/safe_files.h"
 
 #include <QGuiApplication>
 
-#include <cstdio>
-
-namespace {
-
-// As in kvcard: standard error carries the program's own messages and Qt's errors.
-void QtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "kvcard: %s\n", message.toUtf8().constData());
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler(QtMessages);
-    kv::ReportFileSizeLimitAsError();
-    QStringList args;
-    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-    const QString argv0 = QString::fromLocal8Bit(argv[0]);
-    const kv::cli::CliOptions options = kv::cli::ParseCliOptions(args);
+    const auto [options, argv0] = kv::cli::StartProgram(argc, argv);
     if (!options.error.isEmpty() || options.help ||
         !kv::cli::NeedsGuiApplication(options.command)) {
         kv::cli::PrintError(
