@@ -9,13 +9,13 @@ namespace kv {
 
 inline constexpr double kTwipsPerMm = 1440.0 / 25.4;
 
-// Pixels per twip for the widget's screen, times an extra factor.
+// Pixels per twip at the widget's logical vertical resolution.
 double PixelsPerTwip(const QWidget& widget);
 
 // A rectangle in twips (left, top, width, height) in pixels at that many pixels a twip.
 QRect TwipsToPixels(int left, int top, int width, int height, double pixelsPerTwip);
 
-// The screen's available rectangle for the widget (the primary screen when it has none).
+// The whole rectangle of the widget's screen (the primary screen's when it has none).
 QRect ScreenRect(const QWidget& widget);
 
 }  // namespace kv
