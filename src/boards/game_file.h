@@ -93,6 +93,14 @@ struct ImportedShogiGame {
 
     bool ok() const { return problem.isEmpty(); }
     bool operator==(const ImportedShogiGame&) const = default;
+
+    // A file that holds no game record of the format, and why.
+    static ImportedShogiGame Refused(const QString& why)
+    {
+        ImportedShogiGame game;
+        game.problem = why;
+        return game;
+    }
 };
 
 // --- Choosing the reader -------------------------------------------------------------

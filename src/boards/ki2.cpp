@@ -190,19 +190,12 @@ void TakeInHand(ShogiHands& hands, Side side, const QString& position, const QSt
     if (piece >= 0) ++hand[std::size_t(piece)];
 }
 
-ImportedShogiGame Problem(const QString& problem)
-{
-    ImportedShogiGame game;
-    game.problem = problem;
-    return game;
-}
-
 }  // namespace
 
 ImportedShogiGame ReadKi2(QByteArrayView bytes, const QString& fileName)
 {
     const GameText decoded = DecodeGameText(bytes, KifDeclaredEncoding(bytes, fileName));
-    if (decoded.problem) return Problem(KifTextProblem(*decoded.problem));
+    if (decoded.problem) return ImportedShogiGame::Refused(KifTextProblem(*decoded.problem));
 
     ImportedShogiGame game;
     game.reading.format = QStringLiteral("KI2");
@@ -237,8 +230,9 @@ ImportedShogiGame ReadKi2(QByteArrayView bytes, const QString& fileName)
         if (!position) {
             position = ShogiStartBoard(game.handicap, game.start);
             if (!position) {
-                return Problem(QStringLiteral("開始局面 (手合割「%1」) を読めません")
-                                   .arg(game.handicap.trimmed()));
+                return ImportedShogiGame::Refused(
+                    QStringLiteral("開始局面 (手合割「%1」) を読めません")
+                        .arg(game.handicap.trimmed()));
             }
             hands = ShogiStartHands(game.start);
         }
@@ -257,9 +251,10 @@ ImportedShogiGame ReadKi2(QByteArrayView bytes, const QString& fileName)
             const std::optional<QString> entry =
                 Ki2MoveEntry(move, side, *position, lastTarget, &hands);
             if (!entry) {
-                return Problem(QStringLiteral("%1手目「%2」の動かす駒が見つかりません")
-                                   .arg(moveNumber)
-                                   .arg(line.sliced(i, j - i).trimmed()));
+                return ImportedShogiGame::Refused(
+                    QStringLiteral("%1手目「%2」の動かす駒が見つかりません")
+                        .arg(moveNumber)
+                        .arg(line.sliced(i, j - i).trimmed()));
             }
             game.moves += *entry;
             TakeInHand(hands, side, *position, *entry);

@@ -479,19 +479,12 @@ QString NameWithoutDirectory(const QString& fileName)
     return fileName.sliced(fileName.lastIndexOf(u'/') + 1);
 }
 
-ImportedShogiGame Problem(const QString& problem)
-{
-    ImportedShogiGame game;
-    game.problem = problem;
-    return game;
-}
-
 }  // namespace
 
 ImportedShogiGame ReadKif(QByteArrayView bytes, const QString& fileName)
 {
     const GameText decoded = DecodeGameText(bytes, KifDeclaredEncoding(bytes, fileName));
-    if (decoded.problem) return Problem(KifTextProblem(*decoded.problem));
+    if (decoded.problem) return ImportedShogiGame::Refused(KifTextProblem(*decoded.problem));
 
     ImportedShogiGame game;
     game.reading.format = QStringLiteral("KIF");
