@@ -61,6 +61,10 @@ MainWindow::MainWindow(ShellDialogs* dialogs, QWidget* parent) : QMainWindow(par
 
 MainWindow::~MainWindow()
 {
+    if (marginQuery_) {
+        marginQuery_->wait();
+        delete marginQuery_;
+    }
     // The document area outlives this part of the window while QWidget's destructor
     // closes it: its children must no longer reach the main window's handlers.
     disconnect(area_, nullptr, this, nullptr);
@@ -103,6 +107,7 @@ StartUpResult MainWindow::Load(const StartUpRequest& request)
         return result;
     }
     printRun_.jobMode = env_.printJobMode;
+    printRun_.settleSettings = [this] { AdoptPrinterMargin(); };
     if (ownDialogs_) {
         ownDialogs_->SetDefaultTitle(env_.baseName);
         ownDialogs_->SetFolderMemory(env_.settings.get(), env_.programDirectory);
@@ -127,6 +132,7 @@ StartUpResult MainWindow::Load(const StartUpRequest& request)
     setMinimumSize(MinimumFrameSize());
     PlaceFrame(QPoint(env_.windowLeft, env_.windowTop));
     show();
+    StartPrinterMarginQuery();
 
     if (result.status != kStartNormal) {
         QCoreApplication::processEvents();
@@ -178,6 +184,7 @@ void MainWindow::SelectGame(const QString& key)
 
     QString applied = key;
     if (key == kOptionKey) {
+        AdoptPrinterMargin();
         ShowPrintOptions(this, printSettings_, env_, *dialogs_);
         applied = currentGameKey_;
     } else {
@@ -286,6 +293,32 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     StoreWindowPosition();
     event->accept();
+}
+
+void MainWindow::StartPrinterMarginQuery()
+{
+    if (!leftOffset_) return;
+    marginQuery_ = QThread::create([this] { printerLeftOffset_ = leftOffset_(); });
+    connect(marginQuery_, &QThread::finished, this, &MainWindow::AdoptPrinterMargin);
+    // Started from the event loop, once the window's first paint is under way: loading
+    // libcups and asking the server would otherwise hold the paint up.
+    QTimer::singleShot(0, marginQuery_, [query = marginQuery_] { query->start(); });
+}
+
+void MainWindow::AdoptPrinterMargin()
+{
+    if (!marginQuery_) return;
+    const bool pending = !marginQuery_->isFinished();
+    if (pending) {
+        if (!marginQuery_->isRunning()) marginQuery_->start();
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    marginQuery_->wait();
+    if (pending) QGuiApplication::restoreOverrideCursor();
+    delete marginQuery_;
+    marginQuery_ = nullptr;
+    // For this run only: the file keeps its value until the print options are saved.
+    printSettings_.unprintableFrame = AdoptedUnprintableFrame(printSettings_, printerLeftOffset_);
 }
 
 void MainWindow::StoreWindowPosition()

@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QThread>
 
 #include <array>
 #include <memory>
@@ -49,6 +50,14 @@ public:
     // current game's record window then takes the first file as a dropped one.
     void OpenGivenFiles(const QStringList& paths);
 
+    // Where the default printer's left margin is asked (by default the CUPS server);
+    // set before Load.
+    void SetPrinterLeftOffset(PrinterLeftOffset leftOffset) { leftOffset_ = std::move(leftOffset); }
+    // Waits for the printer's margin asked after the first paint and adopts it into the
+    // print settings of the run, as start-up would have. Every print command and the
+    // print options call it first; once adopted it returns at once.
+    void AdoptPrinterMargin();
+
     const QString& CurrentGameKey() const { return currentGameKey_; }
     AppEnvironment& Environment() { return env_; }
     PrintSettings& PrintSettingsOfRun() { return printSettings_; }
@@ -80,12 +89,19 @@ private:
     // Clicks the named command button of the active record window, if any.
     void PressRecordButton(const QString& buttonName);
     void StoreWindowPosition();
+    // Asks the printer's margin on a thread of its own: the question reaches the CUPS
+    // server and may take up to its time limits.
+    void StartPrinterMarginQuery();
 
     std::unique_ptr<QtUserDialogs> ownDialogs_;
     ShellDialogs* dialogs_ = nullptr;
     AppEnvironment env_;
     PrintSettings printSettings_;
-    PrintStartUp printHooks_{printSettings_, DefaultPrinterLeftOffsetMm};
+    // The printer's margin is left out of start-up and asked after the first paint.
+    PrintStartUp printHooks_{printSettings_};
+    PrinterLeftOffset leftOffset_ = DefaultPrinterLeftOffsetMm;
+    QThread* marginQuery_ = nullptr;
+    std::optional<double> printerLeftOffset_;  // written by marginQuery_ alone
     PrintRun printRun_;
     std::unique_ptr<PreviewWindow> preview_;
     QMdiArea* area_ = nullptr;

@@ -16,10 +16,12 @@
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 using kv::GameType;
@@ -553,6 +555,50 @@ private Q_SLOTS:
         QCOMPARE(second->dialogs.shown[0].style, 0);
         QVERIFY(!second->window->isVisible());
         QVERIFY(first->window->isVisible());
+    }
+
+    // The default printer's margin is asked once the window is shown, off the paint's
+    // way; the run adopts it when the answer comes, and a print command waits for it.
+    void printerMarginIsAdoptedAfterTheWindowShows_data()
+    {
+        QTest::addColumn<bool>("printFirst");
+        QTest::newRow("answer arrives") << false;
+        QTest::newRow("print command waits") << true;
+    }
+
+    void printerMarginIsAdoptedAfterTheWindowShows()
+    {
+        QFETCH(bool, printFirst);
+        QTemporaryDir dir;
+        auto run = std::make_unique<Run>();
+        run->window = std::make_unique<MainWindow>(&run->dialogs);
+        MainWindow& w = *run->window;
+        QSemaphore answer;
+        std::atomic<int> asked = 0;
+        std::atomic<bool> shownWhenAsked = false;
+        w.SetPrinterLeftOffset([&] {
+            shownWhenAsked = w.isVisible();
+            ++asked;
+            answer.tryAcquire(1, 10000);  // bounded, should it be asked before the show
+            return std::optional<double>(4.0);
+        });
+        kv::StartUpRequest request;
+        request.argv0 = dir.path() + QStringLiteral("/kvgame");
+        request.homeOverride = dir.path();
+        QVERIFY(w.Load(request).ok);
+        const kv::PrintSettings& settings = w.PrintSettingsOfRun();
+        QCOMPARE(settings.unprintableFrame, 3);  // as stored, until the printer answers
+        QVERIFY(settings.bindingMargin != 4);
+
+        answer.release();
+        if (printFirst) {
+            w.Printing().settleSettings();
+            QCOMPARE(settings.unprintableFrame, 4);
+        } else {
+            QTRY_COMPARE(settings.unprintableFrame, 4);
+        }
+        QCOMPARE(asked.load(), 1);
+        QVERIFY(shownWhenAsked);
     }
 
     void japaneseFontNamesUseIpaFonts()

@@ -29,6 +29,10 @@ struct PrintRun {
     PreviewWindow* preview = nullptr;  // KVprintV, made at start-up
     // The printer question; by default the printer box over the window.
     std::function<PrinterChoice(QWidget* over)> askPrinter;
+    // Brings the settings of the run up to date before anything is printed: the main
+    // window asks the default printer for its margin after its first paint, and this
+    // waits for that answer.
+    std::function<void()> settleSettings;
 };
 
 inline const QString kNoPrinterChosenMessage = QStringLiteral(
