@@ -62,8 +62,10 @@ RecordWindow::RecordWindow(GameType game, RecordWindowContext& context, QWidget*
     ConnectCommands();
     AcceptFileDrops();
     Open();
+    // Laid out by the resize event of its show, at the size it is shown at (a maximised
+    // child window's): laying the controls out here as well would load each of their
+    // fonts at two sizes before the first paint.
     resize(sizeHint());
-    Relayout();
 }
 
 QSize RecordWindow::sizeHint() const
