@@ -24,15 +24,9 @@ int RunProgram(const QString& argv0, const QStringList& files)
     return QApplication::exec();
 }
 
-namespace {
-
-const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
-
-}  // namespace
-
 QString ApplicationFontFamily()
 {
-    return QFontDatabase::hasFamily(kPGothic) ? kPGothic : QStringLiteral("IPAPGothic");
+    return InstalledJapaneseFamily(QStringLiteral("ＭＳ Ｐゴシック"));
 }
 
 void ApplyJapaneseFonts()

@@ -4,6 +4,7 @@
 #include "records/gui/record_window.h"
 #include "platform/settings_file.h"
 #include "platform/startup.h"
+#include "print/gui/painter_surface.h"
 #include "records/game_type.h"
 #include "records/gui/record_layout.h"
 #include "support/record_window_fixture.h"
@@ -343,7 +344,9 @@ private Q_SLOTS:
         QCOMPARE(title->geometry(), QRect(108, 9, 849, 81));
         QCOMPARE(picture->geometry(), QRect(9, 36, 1026, 933));
         QCOMPARE(title->font().pointSizeF(), 12 * 0.2 * 1440 / dpi);
-        QCOMPARE(title->font().family(), QFont(QStringLiteral("ＭＳ 明朝")).family());
+        // The layout's Mincho face, as installed (the IPA font where the Windows font is
+        // missing).
+        QCOMPARE(title->font().family(), kv::InstalledJapaneseFamily(QStringLiteral("ＭＳ 明朝")));
 
         // 0.4 pixels per twip, limited by the height this time.
         w.window->resize(5000, 2304);

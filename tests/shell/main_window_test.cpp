@@ -616,6 +616,8 @@ private Q_SLOTS:
             if (QFontDatabase::hasFamily(font.windows)) continue;
             const QString family = QFontInfo(QFont(font.windows)).family();
             QVERIFY2(IsOneOf(family, font.ipa), qPrintable(font.windows + " -> " + family));
+            // The windows ask for the installed family itself: the same face.
+            QCOMPARE(QFontInfo(QFont(kv::InstalledJapaneseFamily(font.windows))).family(), family);
         }
         QTemporaryDir dir;
         auto run = Start(dir.path(), QStringLiteral("kvgame"));

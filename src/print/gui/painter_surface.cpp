@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPen>
 #include <QString>
@@ -138,6 +139,20 @@ void InstallJapaneseFontSubstitutes()
         if (QFontDatabase::hasFamily(name)) continue;
         QFont::insertSubstitution(name, QString::fromLatin1(pair.ipaName));
     }
+}
+
+QString InstalledJapaneseFamily(const QString& family)
+{
+    static const QHash<QString, QString> installed = [] {
+        QHash<QString, QString> families;
+        for (const FontPair& pair : kFontPairs) {
+            const QString name = QString::fromUtf16(pair.windowsName);
+            families.insert(
+                name, QFontDatabase::hasFamily(name) ? name : QString::fromLatin1(pair.ipaName));
+        }
+        return families;
+    }();
+    return installed.value(family, family);
 }
 
 PreviewPageSurface::PreviewPageSurface(ColourTable& colours, double pixelsPerMm, QSizeF pageMm)

@@ -54,6 +54,13 @@ private:
 // that prints must have called it before the first text is drawn.
 void InstallJapaneseFontSubstitutes();
 
+// The family a window asks for to draw in one of those fonts: the Windows name where
+// that font is installed, else its IPA font; any other name as it is. Asking for an
+// installed family spares Qt its search for a missing one (fontconfig's sorted
+// fallbacks for each family and script), most of a font's first use. Resolved once per
+// run; needs a QGuiApplication.
+QString InstalledJapaneseFamily(const QString& family);
+
 // The drawing surface on the preview page: an in-memory picture of an A4 portrait
 // page (by default), white, in millimetres from its top-left corner. EndPage hands
 // the finished page to the preview window when text was printed on it.

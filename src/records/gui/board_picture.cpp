@@ -2,6 +2,7 @@
 
 #include "boards/go.h"
 #include "boards/shogi.h"
+#include "print/gui/painter_surface.h"
 
 #include <QCoreApplication>
 #include <QDrag>
@@ -211,7 +212,7 @@ void DrawPiece(QPainter& painter, const QString& cellText, const QRectF& box,
 
 void SetPieceFont(QPainter& painter, const QSizeF& cell)
 {
-    QFont font(QStringLiteral("ＭＳ 明朝"));
+    QFont font(InstalledJapaneseFamily(QStringLiteral("ＭＳ 明朝")));
     font.setPixelSize(
         std::max(1, static_cast<int>(std::min(cell.width(), cell.height()) * kGlyphShare)));
     painter.setFont(font);

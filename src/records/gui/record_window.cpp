@@ -1,5 +1,6 @@
 #include "records/gui/record_window.h"
 
+#include "print/gui/painter_surface.h"
 #include "print/print_card.h"
 #include "records/card_list.h"
 #include "records/category_groups.h"
@@ -303,7 +304,7 @@ QFont RecordWindow::ScaledFont(const FontSpec& definition) const
     QFont font = defaultFont_;
     double points = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
     if (!definition.face.isEmpty()) {
-        font.setFamilies({definition.face});
+        font.setFamilies({InstalledJapaneseFamily(definition.face)});
         points = definition.points;
     }
     font.setPointSizeF(std::max(1.0, points * scale_.fontFactor));
