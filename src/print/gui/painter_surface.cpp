@@ -136,13 +136,14 @@ void InstallJapaneseFontSubstitutes()
 {
     for (const FontPair& pair : kFontPairs) {
         const QString name = QString::fromUtf16(pair.windowsName);
-        if (QFontDatabase::hasFamily(name)) continue;
-        QFont::insertSubstitution(name, QString::fromLatin1(pair.ipaName));
+        const QString installed = InstalledJapaneseFamily(name);
+        if (installed != name) QFont::insertSubstitution(name, installed);
     }
 }
 
 QString InstalledJapaneseFamily(const QString& family)
 {
+    // Each question to the font database costs a fontconfig substitution: asked once.
     static const QHash<QString, QString> installed = [] {
         QHash<QString, QString> families;
         for (const FontPair& pair : kFontPairs) {
