@@ -98,16 +98,13 @@ StartUpResult MainWindow::Load(const StartUpRequest& request)
     }
     StartUpRequest withScreen = request;
     withScreen.screen = ScreenTwipsOf(*this);
-    // The preview window is made once, before the start-up routine, and kept for the run.
-    preview_ = std::make_unique<PreviewWindow>(*dialogs_);
-    printRun_.preview = preview_.get();
     const StartUpResult result = StartUp(withScreen, env_, printHooks_, *dialogs_);
     if (!result.ok) {
         dialogs_->Inform(result.error, kStyleOk);
         return result;
     }
     printRun_.jobMode = env_.printJobMode;
-    printRun_.settleSettings = [this] { AdoptPrinterMargin(); };
+    printRun_.prepare = [this] { PreparePrinting(); };
     if (ownDialogs_) {
         ownDialogs_->SetDefaultTitle(env_.baseName);
         ownDialogs_->SetFolderMemory(env_.settings.get(), env_.programDirectory);
@@ -319,6 +316,16 @@ void MainWindow::AdoptPrinterMargin()
     marginQuery_ = nullptr;
     // For this run only: the file keeps its value until the print options are saved.
     printSettings_.unprintableFrame = AdoptedUnprintableFrame(printSettings_, printerLeftOffset_);
+}
+
+void MainWindow::PreparePrinting()
+{
+    AdoptPrinterMargin();
+    // Made once, on the first print, and kept for the run.
+    if (!preview_) {
+        preview_ = std::make_unique<PreviewWindow>(*dialogs_);
+        printRun_.preview = preview_.get();
+    }
 }
 
 void MainWindow::StoreWindowPosition()

@@ -57,6 +57,9 @@ public:
     // print settings of the run, as start-up would have. Every print command and the
     // print options call it first; once adopted it returns at once.
     void AdoptPrinterMargin();
+    // What printing needs that the window leaves until after its first paint: the
+    // printer's margin and the preview window (PrintRun::prepare).
+    void PreparePrinting();
 
     const QString& CurrentGameKey() const { return currentGameKey_; }
     AppEnvironment& Environment() { return env_; }

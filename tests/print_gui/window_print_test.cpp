@@ -29,16 +29,16 @@ struct Window : kv::test::RecordWindowSetup {
     QList<PrinterChoice> answers;  // of the printer box, in order; cancel when empty
     int questions = 0;
     bool enabledWhenAsked = false;
-    int settles = 0;  // of the run's settings, before anything is printed
-    int questionsWhenSettled = -1;
+    int preparations = 0;  // of the print run, before anything is printed
+    int questionsWhenPrepared = -1;
 
     explicit Window(GameType game)
     {
         print = kv::test::BibleRefillSettings();
         context.printing = &run;
-        run.settleSettings = [this] {
-            ++settles;
-            questionsWhenSettled = questions;
+        run.prepare = [this] {
+            ++preparations;
+            questionsWhenPrepared = questions;
         };
         run.askPrinter = [this](QWidget*) {
             ++questions;
@@ -72,8 +72,8 @@ private Q_SLOTS:
         Window w(game);
         w.Print();
         QCOMPARE(w.questions, 1);
-        QCOMPARE(w.settles, 1);
-        QCOMPARE(w.questionsWhenSettled, 0);
+        QCOMPARE(w.preparations, 1);
+        QCOMPARE(w.questionsWhenPrepared, 0);
         QVERIFY(w.enabledWhenAsked);
         QVERIFY(w.window->isEnabled());
         QVERIFY(w.dialogs.shown.isEmpty());

@@ -592,8 +592,9 @@ private Q_SLOTS:
 
         answer.release();
         if (printFirst) {
-            w.Printing().settleSettings();
+            w.Printing().prepare();
             QCOMPARE(settings.unprintableFrame, 4);
+            QVERIFY(w.Printing().preview != nullptr);
         } else {
             QTRY_COMPARE(settings.unprintableFrame, 4);
         }

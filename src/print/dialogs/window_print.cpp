@@ -167,7 +167,7 @@ bool RunWindowPrint(QWidget* window, PrintRun& run, const PrintSettings& setting
     if (typeIndex < 0 || typeIndex >= types.size() || types.at(typeIndex).trimmed().isEmpty())
         return false;
 
-    if (run.settleSettings) run.settleSettings();
+    if (run.prepare) run.prepare();
     const PrinterChoice choice =
         run.askPrinter ? run.askPrinter(window) : PrinterBox::Ask(run.confirmationFlag, window);
     if (choice.result == kPrinterCancel) return false;

@@ -26,13 +26,13 @@ struct PrintRun {
     int jobMode = 1;                   // 1: a job per page; 0: a job per print command
     int confirmationFlag = 1;          // Chk_kakunin_msg of the printer box
     QString lastPdfFolder;             // where the last PDF file was printed
-    PreviewWindow* preview = nullptr;  // KVprintV, made at start-up
+    PreviewWindow* preview = nullptr;  // KVprintV, kept for the run
     // The printer question; by default the printer box over the window.
     std::function<PrinterChoice(QWidget* over)> askPrinter;
-    // Brings the settings of the run up to date before anything is printed: the main
-    // window asks the default printer for its margin after its first paint, and this
-    // waits for that answer.
-    std::function<void()> settleSettings;
+    // Makes ready, before anything is printed, what the main window leaves until after
+    // its first paint: the default printer's margin in the settings of the run (this
+    // waits for the printer's answer) and the preview window.
+    std::function<void()> prepare;
 };
 
 inline const QString kNoPrinterChosenMessage = QStringLiteral(
