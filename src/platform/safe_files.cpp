@@ -89,6 +89,13 @@ mode_t CurrentUmask()
     return mask;
 }
 
+FileStamp StampOfStat(const struct stat& st)
+{
+    return FileStamp{static_cast<qint64>(st.st_dev), static_cast<qint64>(st.st_ino),
+                     static_cast<qint64>(st.st_size),
+                     static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 }  // namespace
 
 QString FileErrorReason(int errorNumber)
@@ -130,6 +137,7 @@ FileReadResult RegularFileReader::Open(const QString& path, qint64 maxBytes)
     maxBytes_ = maxBytes;
     read_ = 0;
     size_ = 0;
+    stamp_ = FileStamp{};
     const QByteArray name = QFile::encodeName(path);
     // Non-blocking, so that opening a FIFO returns at once; a regular file reads the
     // same either way.
@@ -158,6 +166,7 @@ FileReadResult RegularFileReader::Open(const QString& path, qint64 maxBytes)
     } else {
         fd_ = fd;
         size_ = st.st_size;
+        stamp_ = StampOfStat(st);
         result_.ok = true;
         return result_;
     }
@@ -192,9 +201,19 @@ qsizetype RegularFileReader::Append(QByteArray* bytes, qsizetype most)
             result_.tooLarge = true;
             return Fail(TooLargeReason(maxBytes_));
         }
-        if (n == 0) Close();
         return n;
     }
+}
+
+bool RegularFileReader::Rewind()
+{
+    if (fd_ < 0) return false;
+    if (::lseek(fd_, 0, SEEK_SET) != 0) {
+        Fail(FileErrorReason(errno));
+        return false;
+    }
+    read_ = 0;
+    return true;
 }
 
 qsizetype RegularFileReader::Fail(const QString& reason)
@@ -309,7 +328,9 @@ bool AtomicFileWriter::Write(QByteArrayView bytes)
 {
     if (Failed()) return false;
     if (buffer_.size() + bytes.size() > kWriteBuffer && !Flush()) return false;
-    if (bytes.size() >= kWriteBuffer) return WriteAll(bytes.data(), bytes.size());
+    // A large piece goes to the file as it is: copying it into the buffer first would
+    // only cost time.
+    if (bytes.size() >= kWriteBuffer / 4) return Flush() && WriteAll(bytes.data(), bytes.size());
     buffer_.append(bytes.data(), bytes.size());
     return true;
 }
@@ -378,17 +399,6 @@ QString WriteFileAtomically(const QString& path, QByteArrayView bytes)
     }
     return writer.Reason();
 }
-
-namespace {
-
-FileStamp StampOfStat(const struct stat& st)
-{
-    return FileStamp{static_cast<qint64>(st.st_dev), static_cast<qint64>(st.st_ino),
-                     static_cast<qint64>(st.st_size),
-                     static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
-
-}  // namespace
 
 FileStamp StampOf(const QString& path)
 {

@@ -32,6 +32,15 @@ struct FileReadResult {
     QString reason;         // when !ok and !missing: why it cannot be read
 };
 
+// What a path names, to tell later whether it still names the same file unchanged.
+struct FileStamp {
+    qint64 device = -1;  // -1: there was no file
+    qint64 inode = -1;
+    qint64 size = -1;
+    qint64 modifiedNanoseconds = -1;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 // Reads the whole regular file at path into *bytes. A file larger than maxBytes (also
 // one that grows past it while being read) is refused.
 FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes);
@@ -50,10 +59,14 @@ public:
     // of the file, -1 when reading failed or the file grew past the limit (Result()
     // tells why).
     qsizetype Append(QByteArray* bytes, qsizetype most);
+    // Reads the file again from its start: false (Result() tells why) when it cannot.
+    bool Rewind();
     // ok while reading goes well and once the end is reached.
     const FileReadResult& Result() const { return result_; }
     // The size when the file was opened.
     qint64 Size() const { return size_; }
+    // The file that was opened, as it was then.
+    const FileStamp& Stamp() const { return stamp_; }
 
 private:
     void Close();
@@ -63,6 +76,7 @@ private:
     qint64 maxBytes_ = 0;
     qint64 read_ = 0;
     qint64 size_ = 0;
+    FileStamp stamp_;
     FileReadResult result_;
 };
 
@@ -121,15 +135,6 @@ void ReportFileSizeLimitAsError();
 
 // Writes bytes to path through an AtomicFileWriter. Empty on success, else the reason.
 QString WriteFileAtomically(const QString& path, QByteArrayView bytes);
-
-// What a path names, to tell later whether it still names the same file unchanged.
-struct FileStamp {
-    qint64 device = -1;  // -1: there was no file
-    qint64 inode = -1;
-    qint64 size = -1;
-    qint64 modifiedNanoseconds = -1;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
 
 // A symbolic link is followed.
 FileStamp StampOf(const QString& path);
