@@ -89,7 +89,8 @@ RewriteResult RewriteSessionFile(CardSession& s, const RewriteRequest& request, 
     RewriteResult result = RewriteLockedCardFile(s.state.game, request, s.file);
     if (!result.ok) {
         // A card asked for by its number alone that is not there is the caller's to tell.
-        if (!(result.stale && request.removeAsFound)) dialogs.Inform(result.error, kStyleExclamation);
+        if (!(result.stale && request.removeAsFound))
+            dialogs.Inform(result.error, kStyleExclamation);
         return result;
     }
     // The file as it was when the command started is today's copy now.

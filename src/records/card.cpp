@@ -301,6 +301,8 @@ bool TakeStoredField(const char** at, const char* end, bool mayEnd, char** out)
     if (!close) return false;
     const char* after = close + 1;
     if (after == end ? !mayEnd : *after != ',') return false;
+    const char* const start = p;
+    const char* keyEnd = close;  // after the characters the key holds
     qsizetype characters = 0;
     quint8 last = kSame;
     while (p < close) {
@@ -309,13 +311,15 @@ bool TakeStoredField(const char** at, const char* end, bool mayEnd, char** out)
         if (out) {
             last = StoredKeyClass(p, size);
             if (last == kDecode || (last == kBlank && characters == 0)) return false;
-            if (characters < kKeyPartLength) *out = std::copy(p, p + size, *out);
         }
-        ++characters;
         p += size;
+        if (++characters == kKeyPartLength) keyEnd = p;
     }
     if (out) {
         if (last == kBlank) return false;
+        const size_t used = static_cast<size_t>(keyEnd - start);
+        std::memcpy(*out, start, used);
+        *out += used;
         for (qsizetype i = characters; i < kKeyPartLength; ++i) *(*out)++ = ' ';
     }
     *at = after == end ? end : after + 1;
@@ -335,6 +339,34 @@ bool StoredCp932SortKey(QByteArrayView line, QByteArray* key)
         return false;
     key->truncate(out - key->constData());
     return true;
+}
+
+std::optional<bool> StoredCp932KeyAtMost(QByteArrayView line, QByteArrayView key)
+{
+    // The key's bytes up to the first difference are those of title characters that
+    // stand in it as they are, after an opening quote; whatever follows them cannot
+    // change that first difference. The first one must be no blank, which trimming
+    // would drop.
+    if (line.isEmpty() || line.front() != '"') return std::nullopt;
+    const qsizetype end = line.size();
+    qsizetype p = 1;
+    qsizetype k = 0;
+    for (qsizetype characters = 0; characters < kKeyPartLength && p < end; ++characters) {
+        const char* at = line.data() + p;
+        if (*at == '"') return std::nullopt;
+        const qsizetype size = IsLeadByte(static_cast<quint8>(*at)) ? 2 : 1;
+        if (size == 2 && (p + 1 == end || !IsTrailByte(static_cast<quint8>(at[1]))))
+            return std::nullopt;
+        if (StoredKeyClass(at, size) != kSame) return std::nullopt;
+        for (qsizetype i = 0; i < size; ++i, ++k) {
+            if (k == key.size()) return false;
+            const quint8 mine = static_cast<quint8>(at[i]);
+            const quint8 theirs = static_cast<quint8>(key[k]);
+            if (mine != theirs) return mine < theirs;
+        }
+        p += size;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 namespace kv {
 
@@ -100,6 +101,11 @@ QByteArray CardSortKey(const QString& title, const QString& date);
 // ones CP932 writes for them. The key is then the one CardSortKey gives for the decoded
 // fields; false for any other line, which is decoded for its key.
 bool StoredCp932SortKey(QByteArrayView line, QByteArray* key);
+
+// Whether the sort key of a stored CP932 line is at most key (a CardSortKey), when the
+// first characters of its title tell: they are compared where they are the key's bytes
+// already. Nothing when they do not tell (the whole key is then needed).
+std::optional<bool> StoredCp932KeyAtMost(QByteArrayView line, QByteArrayView key);
 
 // ---- Fingerprint of a listed line -------------------------------------------
 // The fingerprint the card list keeps of each listed line, so that delete can tell

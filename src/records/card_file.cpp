@@ -732,8 +732,13 @@ RewriteResult RewriteLockedCardFile(GameType game, const RewriteRequest& request
                 continue;
             }
             if (!placed) {
-                StoredLineKey(line, encoding, &key);
-                if (key <= newKey) {
+                std::optional<bool> atMost;
+                if (!IsUtf8(encoding)) atMost = StoredCp932KeyAtMost(line, newKey);
+                if (!atMost) {
+                    StoredLineKey(line, encoding, &key);
+                    atMost = key <= newKey;
+                }
+                if (*atMost) {
                     copier.Append(newLine);
                     result.insertedNumber = ++written;
                     placed = true;

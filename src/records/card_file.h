@@ -129,8 +129,8 @@ struct CardInsertion {
 };
 
 struct RewriteRequest {
-    int removeLine = -1;       // card number to remove, -1 for none
-    QByteArray expectedBytes;  // the removed line must still be these bytes,
+    int removeLine = -1;         // card number to remove, -1 for none
+    QByteArray expectedBytes;    // the removed line must still be these bytes,
     bool removeAsFound = false;  // unless this is set: the card line of that number goes
                                  // whatever it holds (a writer that looked at no line)
     std::optional<CardInsertion> insert;
