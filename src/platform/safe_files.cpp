@@ -191,6 +191,7 @@ void RegularFileReader::Close()
     }
     mapped_ = nullptr;
     mappedSlot_ = -1;
+    released_ = 0;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }
@@ -219,6 +220,14 @@ QByteArrayView RegularFileReader::Map()
     ::munmap(mapped_, static_cast<size_t>(size_));
     mapped_ = nullptr;
     return {};
+}
+
+void RegularFileReader::ReleaseMapped(qint64 offset)
+{
+    const size_t end = static_cast<size_t>(std::clamp<qint64>(offset, 0, size_)) & ~(pageSize - 1);
+    if (!mapped_ || end <= released_) return;
+    ::madvise(mapped_ + released_, end - released_, MADV_DONTNEED);
+    released_ = end;
 }
 
 bool RegularFileReader::CutShort() const
@@ -312,6 +321,7 @@ bool RegularFileReader::Rewind()
         return false;
     }
     read_ = 0;
+    released_ = 0;  // what is read again comes back
     return true;
 }
 

@@ -69,6 +69,9 @@ public:
     // part then reads as zero bytes instead of stopping the program (SIGBUS), so a
     // reader checks this once it has read what it needs.
     bool CutShort() const;
+    // The mapped bytes before `offset` are read: their pages leave the program's memory
+    // (they stay in the system's cache and read again if asked for).
+    void ReleaseMapped(qint64 offset);
     // ok while reading goes well and once the end is reached.
     const FileReadResult& Result() const { return result_; }
     // The size when the file was opened.
@@ -88,6 +91,7 @@ private:
     FileReadResult result_;
     char* mapped_ = nullptr;
     int mappedSlot_ = -1;
+    size_t released_ = 0;  // mapped bytes whose pages were let go
 };
 
 // Why an operation on a file failed, for the user, from an errno value.

@@ -297,6 +297,7 @@ private:
                 path_, QStringLiteral("読んでいる間に他のプログラムがファイルを短くしました"));
             return false;
         }
+        reader_.ReleaseMapped(at_);
         const qsizetype size = mapped_.size();
         if (at_ >= size) return false;
         qsizetype end = size;
