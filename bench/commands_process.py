@@ -38,8 +38,15 @@ def timed(argv, cwd=None):
     return seconds, rss
 
 
+def settle():
+    """Writes back what the last run left dirty, so that no run pays for the one before
+    (a daily copy written by before() would otherwise be flushed during the command)."""
+    os.sync()
+
+
 def measure(argv, before=None, floor=None):
-    """Median seconds and largest peak kB over RUNS runs; before() runs untimed first.
+    """Median seconds and largest peak kB over RUNS runs; before() runs untimed first,
+    and every timed run starts with nothing left to write back (settle).
     With floor, a list of (argv, before) runs, the floor's runs alternate with the
     command's, so that both see the same load of the machine: then the floor's median
     seconds come third."""
@@ -50,10 +57,12 @@ def measure(argv, before=None, floor=None):
             for floor_argv, floor_before in floor:
                 if floor_before:
                     floor_before()
+                settle()
                 total += timed(floor_argv)[0]
             floors.append(total)
         if before:
             before()
+        settle()
         t, rss = timed(argv)
         times.append(t)
         peaks.append(rss)

@@ -199,16 +199,14 @@ int DeleteCommand(const CliOptions& o, const QString& argv0)
     CardSession s;
     if (!OpenCardSessionToWrite(o, argv0, s)) return kExitProblem;
     // Any card line can be deleted, as every one is in the window's list of all cards;
-    // the file is read and rewritten under one hold of its lock.
-    const std::optional<CardFileLine> line = CardLineOfBytes(s.file, number);
-    if (!line) {
-        PrintError(NoCardMessage(number));
-        return kExitProblem;
-    }
+    // the file is opened and rewritten under one hold of its lock, so the card of that
+    // number is found by the rewrite itself.
     RewriteRequest request;
     request.removeLine = number;
-    request.expectedBytes = line->bytes;
-    return RewriteSessionFile(s, request, false, s.dialogs).ok ? kExitOk : kExitProblem;
+    request.removeAsFound = true;
+    const RewriteResult result = RewriteSessionFile(s, request, false, s.dialogs);
+    if (result.stale) PrintError(NoCardMessage(number));
+    return result.ok ? kExitOk : kExitProblem;
 }
 
 // Every hit in one pass: the window's search, run from the beginning and then on from

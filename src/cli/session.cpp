@@ -86,15 +86,17 @@ RewriteResult RewriteSessionFile(CardSession& s, const RewriteRequest& request, 
         dialogs.Inform(s.fileError, kStyleExclamation);
         return RewriteResult{};
     }
-    RewriteResult result = RewriteCardBytes(s.state.dataFilePath, s.state.game, request, s.file);
+    RewriteResult result = RewriteLockedCardFile(s.state.game, request, s.file);
     if (!result.ok) {
-        dialogs.Inform(result.error, kStyleExclamation);
+        // A card asked for by its number alone that is not there is the caller's to tell.
+        if (!(result.stale && request.removeAsFound))
+            dialogs.Inform(result.error, kStyleExclamation);
         return result;
     }
     // The file as it was when the command started is today's copy now.
     s.file.dailyCopy.clear();
-    // The card is in; a later rewrite must not start from bytes that are not the file's.
-    if (reloadAfter) s.fileError = LoadCardFileBytes(s.state.dataFilePath, &s.file);
+    // The card is in; a later rewrite reads the new file.
+    if (reloadAfter) s.fileError = s.file.Open(s.state.dataFilePath);
     return result;
 }
 

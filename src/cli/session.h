@@ -47,11 +47,10 @@ struct CardSession {
     CliDialogs dialogs;
     CliView view;
     RecordUi ui{dialogs, view, {}};
-    // Commands that rewrite the file hold its write lock from the one read of it to
-    // the end, and work on the bytes of that read.
+    // Commands that rewrite the file hold its write lock from opening it to the end.
     std::unique_ptr<FileWriteLock> writeLock;
     // Today's copy is made by the first rewrite, or at the end when there is none.
-    CardFileBytes file;
+    LockedCardFile file;
     QString fileError;  // the file could not be read again after a rewrite
 };
 
@@ -64,9 +63,10 @@ bool OpenCardSession(const CliOptions& o, const QString& argv0, bool takeLock, C
 // file's write lock, and the opening steps on one read of the file, left in s.file.
 bool OpenCardSessionToWrite(const CliOptions& o, const QString& argv0, CardSession& s);
 
-// Rewrites s.file under the session's write lock; s.file then holds the new content
-// when reloadAfter (another rewrite follows; should that read fail, the following
-// rewrites are refused with its message). A failure is told to dialogs.
+// Rewrites s.file under the session's write lock; s.file is then the new file when
+// reloadAfter (another rewrite follows; should opening it fail, the following rewrites
+// are refused with its message). A failure is told to dialogs, but for a request
+// removeAsFound whose card is not there (result.stale), which the caller tells.
 RewriteResult RewriteSessionFile(CardSession& s, const RewriteRequest& request, bool reloadAfter,
                                  UserDialogs& dialogs);
 

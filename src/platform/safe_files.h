@@ -32,6 +32,15 @@ struct FileReadResult {
     QString reason;         // when !ok and !missing: why it cannot be read
 };
 
+// What a path names, to tell later whether it still names the same file unchanged.
+struct FileStamp {
+    qint64 device = -1;  // -1: there was no file
+    qint64 inode = -1;
+    qint64 size = -1;
+    qint64 modifiedNanoseconds = -1;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 // Reads the whole regular file at path into *bytes. A file larger than maxBytes (also
 // one that grows past it while being read) is refused.
 FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes);
@@ -50,10 +59,25 @@ public:
     // of the file, -1 when reading failed or the file grew past the limit (Result()
     // tells why).
     qsizetype Append(QByteArray* bytes, qsizetype most);
+    // Reads the file again from its start: false (Result() tells why) when it cannot.
+    bool Rewind();
+    // The whole file as it was opened, mapped into memory read-only, for reading it
+    // without copying; empty when the file is empty or cannot be mapped (Append still
+    // reads it then). The mapping lasts as long as the reader.
+    QByteArrayView Map();
+    // Whether another program cut the mapped file short since it was opened. The lost
+    // part then reads as zero bytes instead of stopping the program (SIGBUS), so a
+    // reader checks this once it has read what it needs.
+    bool CutShort() const;
+    // The mapped bytes before `offset` are read: their pages leave the program's memory
+    // (they stay in the system's cache and read again if asked for).
+    void ReleaseMapped(qint64 offset);
     // ok while reading goes well and once the end is reached.
     const FileReadResult& Result() const { return result_; }
     // The size when the file was opened.
     qint64 Size() const { return size_; }
+    // The file that was opened, as it was then.
+    const FileStamp& Stamp() const { return stamp_; }
 
 private:
     void Close();
@@ -63,7 +87,11 @@ private:
     qint64 maxBytes_ = 0;
     qint64 read_ = 0;
     qint64 size_ = 0;
+    FileStamp stamp_;
     FileReadResult result_;
+    char* mapped_ = nullptr;
+    int mappedSlot_ = -1;
+    size_t released_ = 0;  // mapped bytes whose pages were let go
 };
 
 // Why an operation on a file failed, for the user, from an errno value.
@@ -121,15 +149,6 @@ void ReportFileSizeLimitAsError();
 
 // Writes bytes to path through an AtomicFileWriter. Empty on success, else the reason.
 QString WriteFileAtomically(const QString& path, QByteArrayView bytes);
-
-// What a path names, to tell later whether it still names the same file unchanged.
-struct FileStamp {
-    qint64 device = -1;  // -1: there was no file
-    qint64 inode = -1;
-    qint64 size = -1;
-    qint64 modifiedNanoseconds = -1;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
 
 // A symbolic link is followed.
 FileStamp StampOf(const QString& path);

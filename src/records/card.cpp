@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <limits>
 
 namespace kv {
@@ -247,6 +248,125 @@ QByteArray CardSortKey(const QString& title, const QString& date)
     char* end = PutKeyPart(PutKeyPart(key.data(), title), date);
     key.truncate(end - key.constData());
     return key;
+}
+
+namespace {
+
+// How the bytes of one CP932 character stand in a sort key: kSame, the key holds
+// them as they are; kBlank, the same, but trimming drops it at a field's ends; kDecode,
+// the line's key needs its decoded text (bytes that are no character, a control
+// character, or a character CP932 writes with other bytes: the NEC and IBM duplicates).
+// 0 while not looked at. Indexed by the byte, or lead << 8 | trail for a pair.
+enum : quint8 { kUnknown = 0, kSame, kBlank, kDecode };
+
+std::array<std::atomic<quint8>, 0x10000>& StoredKeyClasses()
+{
+    static std::array<std::atomic<quint8>, 0x10000> classes{};
+    return classes;
+}
+
+quint8 StoredKeyClass(const char* bytes, qsizetype size)
+{
+    const quint32 index = size == 1 ? static_cast<quint8>(bytes[0])
+                                    : static_cast<quint32>(static_cast<quint8>(bytes[0])) << 8 |
+                                          static_cast<quint8>(bytes[1]);
+    std::atomic<quint8>& slot = StoredKeyClasses()[index];
+    quint8 found = slot.load(std::memory_order_relaxed);
+    if (found != kUnknown) return found;
+    const QString text = DecodeCp932(QByteArray(bytes, size));
+    found = kDecode;
+    if (text.size() == 1 && !IsControl(text.at(0)) && !text.at(0).isSurrogate() &&
+        text.at(0) != QChar::ReplacementCharacter) {
+        char again[2];
+        const char* end = PutCp932(again, text.at(0).unicode());
+        if (end - again == size && std::memcmp(again, bytes, static_cast<size_t>(size)) == 0)
+            found = text.at(0).isSpace() ? kBlank : kSame;
+    }
+    slot.store(found, std::memory_order_relaxed);
+    return found;
+}
+
+bool IsLeadByte(quint8 b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool IsTrailByte(quint8 b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+
+// The quoted field at *at (its opening quote) up to its closing quote, which must be
+// followed by a comma, or by the end when it may be the last field. *at is left after
+// the comma. With out, the field's key part is written there (see PutKeyPart).
+bool TakeStoredField(const char** at, const char* end, bool mayEnd, char** out)
+{
+    const char* p = *at;
+    if (p == end || *p != '"') return false;
+    ++p;
+    const char* close = static_cast<const char*>(std::memchr(p, '"', static_cast<size_t>(end - p)));
+    if (!close) return false;
+    const char* after = close + 1;
+    if (after == end ? !mayEnd : *after != ',') return false;
+    const char* const start = p;
+    const char* keyEnd = close;  // after the characters the key holds
+    qsizetype characters = 0;
+    quint8 last = kSame;
+    while (p < close) {
+        const qsizetype size = IsLeadByte(static_cast<quint8>(*p)) ? 2 : 1;
+        if (size == 2 && (p + 1 == close || !IsTrailByte(static_cast<quint8>(p[1])))) return false;
+        if (out) {
+            last = StoredKeyClass(p, size);
+            if (last == kDecode || (last == kBlank && characters == 0)) return false;
+        }
+        p += size;
+        if (++characters == kKeyPartLength) keyEnd = p;
+    }
+    if (out) {
+        if (last == kBlank) return false;
+        const size_t used = static_cast<size_t>(keyEnd - start);
+        std::memcpy(*out, start, used);
+        *out += used;
+        for (qsizetype i = characters; i < kKeyPartLength; ++i) *(*out)++ = ' ';
+    }
+    *at = after == end ? end : after + 1;
+    return true;
+}
+
+}  // namespace
+
+bool StoredCp932SortKey(QByteArrayView line, QByteArray* key)
+{
+    key->resize(4 * kKeyPartLength);
+    char* out = key->data();
+    const char* at = line.data();
+    const char* end = at + line.size();
+    if (!TakeStoredField(&at, end, false, &out) || !TakeStoredField(&at, end, false, nullptr) ||
+        !TakeStoredField(&at, end, true, &out))
+        return false;
+    key->truncate(out - key->constData());
+    return true;
+}
+
+std::optional<bool> StoredCp932KeyAtMost(QByteArrayView line, QByteArrayView key)
+{
+    // The key's bytes up to the first difference are those of title characters that
+    // stand in it as they are, after an opening quote; whatever follows them cannot
+    // change that first difference. The first one must be no blank, which trimming
+    // would drop.
+    if (line.isEmpty() || line.front() != '"') return std::nullopt;
+    const qsizetype end = line.size();
+    qsizetype p = 1;
+    qsizetype k = 0;
+    for (qsizetype characters = 0; characters < kKeyPartLength && p < end; ++characters) {
+        const char* at = line.data() + p;
+        if (*at == '"') return std::nullopt;
+        const qsizetype size = IsLeadByte(static_cast<quint8>(*at)) ? 2 : 1;
+        if (size == 2 && (p + 1 == end || !IsTrailByte(static_cast<quint8>(at[1]))))
+            return std::nullopt;
+        if (StoredKeyClass(at, size) != kSame) return std::nullopt;
+        for (qsizetype i = 0; i < size; ++i, ++k) {
+            if (k == key.size()) return false;
+            const quint8 mine = static_cast<quint8>(at[i]);
+            const quint8 theirs = static_cast<quint8>(key[k]);
+            if (mine != theirs) return mine < theirs;
+        }
+        p += size;
+    }
+    return std::nullopt;
 }
 
 namespace {

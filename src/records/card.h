@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 namespace kv {
 
@@ -93,6 +94,18 @@ QString CardLineText(const CardControls& card, const QStringList& furtherFields)
 // them, counts as "?"). Lines stand in descending order of this key, compared bytewise
 // (unsigned), also in a file kept in UTF-8.
 QByteArray CardSortKey(const QString& title, const QString& date);
+
+// The sort key of a stored CP932 line, straight from its bytes, when the line has the
+// shape this program writes: fields 1 to 3 in quotes, none with a quote inside, title
+// and date with no blank at either end and only characters whose CP932 bytes are the
+// ones CP932 writes for them. The key is then the one CardSortKey gives for the decoded
+// fields; false for any other line, which is decoded for its key.
+bool StoredCp932SortKey(QByteArrayView line, QByteArray* key);
+
+// Whether the sort key of a stored CP932 line is at most key (a CardSortKey), when the
+// first characters of its title tell: they are compared where they are the key's bytes
+// already. Nothing when they do not tell (the whole key is then needed).
+std::optional<bool> StoredCp932KeyAtMost(QByteArrayView line, QByteArrayView key);
 
 // ---- Fingerprint of a listed line -------------------------------------------
 // The fingerprint the card list keeps of each listed line, so that delete can tell

@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -42,15 +43,6 @@ QByteArray NewFileContent(GameType game)
         if (!line.isEmpty()) bytes += EncodeCp932(line).bytes + kLineEnd;
     }
     return bytes;
-}
-
-// The block of whole lines from pos: about kDecodeBlock bytes, ending after a LF or at
-// the end of the file.
-qsizetype BlockEnd(const QByteArray& bytes, qsizetype pos)
-{
-    if (bytes.size() - pos <= kDecodeBlock) return bytes.size();
-    const qsizetype lf = bytes.indexOf('\n', pos + kDecodeBlock - 1);
-    return lf < 0 ? bytes.size() : lf + 1;
 }
 
 }  // namespace
@@ -86,23 +78,6 @@ QString CreateMissingFile(const QString& path, GameType game, bool* created)
     if (!reason.isEmpty()) return CannotCreateMessage(path, reason);
     *created = true;
     return QString();
-}
-
-// Whether the file at path holds exactly these bytes (false when it cannot be read).
-bool FileHolds(const QString& path, QByteArrayView bytes)
-{
-    RegularFileReader reader;
-    if (!reader.Open(path, kMaxCardFileBytes).ok || reader.Size() != bytes.size()) return false;
-    QByteArray block;
-    qsizetype at = 0;
-    for (;;) {
-        block.clear();
-        const qsizetype n = reader.Append(&block, kDecodeBlock);
-        if (n < 0) return false;
-        if (n == 0) return at == bytes.size();
-        if (at + n > bytes.size() || QByteArrayView(block) != bytes.sliced(at, n)) return false;
-        at += n;
-    }
 }
 
 // Whether two files hold the same bytes, read side by side a block at a time. *error
@@ -172,6 +147,14 @@ QString CopyFile(const QString& path, const QString& copy)
     return QString();
 }
 
+// The copy is written only when it does not hold the file's bytes already.
+QString CopyUnlessSame(const QString& path, const QString& copy)
+{
+    QString error;
+    if (SameFileBytes(path, copy, &error) || !error.isEmpty()) return error;
+    return CopyFile(path, copy);
+}
+
 }  // namespace
 
 QString PrepareDataFile(const QString& path, GameType game, const QString& backupDirectory,
@@ -190,32 +173,27 @@ QString PrepareDataFile(const QString& path, GameType game, const QString& backu
         const QString error = CreateMissingFile(path, game, &created);
         if (!error.isEmpty() || created) return error;
     }
-    // The copy is written only when it does not hold the file's bytes already.
-    const QString backup = DailyCopyPath(game, backupDirectory, today);
-    QString error;
-    if (SameFileBytes(path, backup, &error) || !error.isEmpty()) return error;
-    return CopyFile(path, backup);
+    return CopyUnlessSame(path, DailyCopyPath(game, backupDirectory, today));
 }
 
 QString PrepareLockedDataFile(const QString& path, GameType game, const QString& backupDirectory,
-                              const QDate& today, CardFileBytes* file, DailyCopy when)
+                              const QDate& today, LockedCardFile* file, DailyCopy when)
 {
     bool created = false;
     QString error = CreateMissingFile(path, game, &created);
     if (!error.isEmpty()) return error;
-    error = LoadCardFileBytes(path, file);
+    error = file->Open(path);
     if (!error.isEmpty() || created) return error;
     file->dailyCopy = DailyCopyPath(game, backupDirectory, today);
     return when == DailyCopy::Now ? MakeDailyCopy(file) : QString();
 }
 
-QString MakeDailyCopy(CardFileBytes* file)
+QString MakeDailyCopy(LockedCardFile* file)
 {
     const QString backup = std::exchange(file->dailyCopy, QString());
     if (backup.isEmpty()) return QString();
-    if (!IsSameFile(file->stamp, backup) && FileHolds(backup, file->bytes)) return QString();
-    const QString reason = WriteFileAtomically(backup, file->bytes);
-    return reason.isEmpty() ? QString() : CannotBackUpMessage(backup, reason);
+    // The writer holds the lock, so the path still names the file it opened.
+    return CopyUnlessSame(file->Path(), backup);
 }
 
 namespace {
@@ -249,6 +227,8 @@ private:
     bool cp932_ = true;
 };
 
+}  // namespace
+
 // A card file a block of whole lines at a time.
 class CardFileBlocks {
 public:
@@ -260,10 +240,26 @@ public:
         return opened.missing ? DataFileMissingMessage(path)
                               : CannotReadDataFileMessage(path, opened.reason);
     }
+    // From now on the blocks are views of the file mapped into memory, when it can be
+    // mapped: nothing is copied to read it.
+    void Map() { mapped_ = reader_.Map(); }
+    // From the start of the file again.
+    QString Rewind()
+    {
+        buffer_.clear();
+        taken_ = 0;
+        ended_ = false;
+        at_ = 0;
+        if (reader_.Rewind()) return QString();
+        error_ = CannotReadDataFileMessage(path_, reader_.Result().reason);
+        return error_;
+    }
+    const FileStamp& Stamp() const { return reader_.Stamp(); }
     // The next block: whole lines up to a line feed, or the rest of the file. False at
     // the end, and on a read error (Error()).
     bool Next(QByteArrayView* block)
     {
+        if (!mapped_.isEmpty()) return NextMapped(block);
         buffer_.remove(0, taken_);
         taken_ = 0;
         for (;;) {
@@ -293,13 +289,58 @@ public:
     const QString& Error() const { return error_; }
 
 private:
+    bool NextMapped(QByteArrayView* block)
+    {
+        // What was handed out before must have been the file's bytes.
+        if (reader_.CutShort()) {
+            error_ = CannotReadDataFileMessage(
+                path_, QStringLiteral("読んでいる間に他のプログラムがファイルを短くしました"));
+            return false;
+        }
+        reader_.ReleaseMapped(at_);
+        const qsizetype size = mapped_.size();
+        if (at_ >= size) return false;
+        qsizetype end = size;
+        if (size - at_ > kDecodeBlock) {
+            const qsizetype lf = mapped_.sliced(at_ + kDecodeBlock - 1).indexOf('\n');
+            if (lf >= 0) end = at_ + kDecodeBlock + lf;
+        }
+        *block = mapped_.sliced(at_, end - at_);
+        at_ = end;
+        return true;
+    }
+
     QString path_;
     RegularFileReader reader_;
+    QByteArrayView mapped_;
+    qsizetype at_ = 0;
     QByteArray buffer_;
     qsizetype taken_ = 0;
     bool ended_ = false;
     QString error_;
 };
+
+namespace {
+
+// The code page of the file, and whether it starts with a byte-order mark: mostly told
+// by the first block; a file that is UTF-8 so far is read to its end. The blocks are
+// then read again from the start.
+QString FindEncoding(CardFileBlocks& blocks, CardFileEncoding* encoding)
+{
+    EncodingScan scan;
+    QByteArrayView block;
+    bool mark = false;
+    if (blocks.Next(&block)) {
+        mark = block.startsWith(kUtf8ByteOrderMark);
+        if (mark) block = block.sliced(kUtf8ByteOrderMark.size());
+        scan.Add(block);
+        while (!scan.Decided() && blocks.Next(&block)) scan.Add(block);
+    }
+    if (!blocks.Error().isEmpty()) return blocks.Error();
+    // An empty file's code page is that of new files.
+    *encoding = scan.Result(mark);
+    return blocks.Rewind();
+}
 
 // The card lines of one block into batch.lines; number counts the lines of the file.
 // The first line of the file is dropped when it is a header.
@@ -319,63 +360,66 @@ void CollectLines(QByteArrayView block, CardFileEncoding encoding, int* number,
 
 }  // namespace
 
+LockedCardFile::LockedCardFile() = default;
+LockedCardFile::~LockedCardFile() = default;
+
+QString LockedCardFile::Open(const QString& path)
+{
+    path_ = path;
+    blocks_ = std::make_unique<CardFileBlocks>();
+    QString error = blocks_->Open(path);
+    if (error.isEmpty()) {
+        blocks_->Map();
+        error = FindEncoding(*blocks_, &encoding_);
+    }
+    if (!error.isEmpty()) blocks_.reset();
+    return error;
+}
+
+const FileStamp& LockedCardFile::Stamp() const
+{
+    static const FileStamp none;
+    return blocks_ ? blocks_->Stamp() : none;
+}
+
+QString LockedCardFile::VisitBlocks(const std::function<bool(QByteArrayView block)>& visit)
+{
+    if (!blocks_) return CannotReadDataFileMessage(path_, FileErrorReason(EBADF));
+    QString error = blocks_->Rewind();
+    if (!error.isEmpty()) return error;
+    QByteArrayView block;
+    bool first = true;
+    while (blocks_->Next(&block)) {
+        if (first && HasByteOrderMark(encoding_)) block = block.sliced(kUtf8ByteOrderMark.size());
+        first = false;
+        if (!visit(block)) return QString();
+    }
+    return blocks_->Error();
+}
+
 QString ReadCardLineBatches(const QString& path,
                             const std::function<bool(const CardLineBatch&)>& visit,
                             CardFileEncoding* encodingFound)
 {
+    // Read by copying a block at a time; the mapping serves the writers, which hold the
+    // file's lock while they read it.
     CardFileBlocks blocks;
+    CardFileEncoding encoding = CardFileEncoding::Cp932;
     QString error = blocks.Open(path);
+    if (error.isEmpty()) error = FindEncoding(blocks, &encoding);
     if (!error.isEmpty()) return error;
-    QByteArrayView block;
-    if (!blocks.Next(&block)) {
-        // An empty file has no lines; its code page is that of new files.
-        if (encodingFound) *encodingFound = CardFileEncoding::Cp932;
-        return blocks.Error();
-    }
-    const bool mark = block.startsWith(kUtf8ByteOrderMark);
-    if (mark) block = block.sliced(kUtf8ByteOrderMark.size());
-
-    // The code page: mostly told by the first block; a file that is UTF-8 so far is
-    // scanned to its end first.
-    EncodingScan scan;
-    scan.Add(block);
-    if (!scan.Decided()) {
-        CardFileBlocks rest;
-        error = rest.Open(path);
-        if (!error.isEmpty()) return error;
-        QByteArrayView more;
-        bool first = true;  // scanned already
-        while (!scan.Decided() && rest.Next(&more)) {
-            if (!first) scan.Add(more);
-            first = false;
-        }
-        if (!rest.Error().isEmpty()) return rest.Error();
-    }
-    const CardFileEncoding encoding = scan.Result(mark);
     if (encodingFound) *encodingFound = encoding;
-
     CardLineBatch batch;
     int number = 0;
-    do {
+    QByteArrayView block;
+    bool first = true;
+    while (blocks.Next(&block)) {
+        if (first && HasByteOrderMark(encoding)) block = block.sliced(kUtf8ByteOrderMark.size());
+        first = false;
         CollectLines(block, encoding, &number, &batch);
         if (!batch.lines.isEmpty() && !visit(batch)) return QString();
-    } while (blocks.Next(&block));
-    return blocks.Error();
-}
-
-void VisitCardLineBatches(const CardFileBytes& file,
-                          const std::function<bool(const CardLineBatch&)>& visit)
-{
-    const QByteArray& bytes = file.bytes;
-    CardLineBatch batch;
-    int number = 0;
-    qsizetype pos = file.bodyStart;
-    while (pos < bytes.size()) {
-        const qsizetype end = BlockEnd(bytes, pos);
-        CollectLines(QByteArrayView(bytes).sliced(pos, end - pos), file.encoding, &number, &batch);
-        if (!batch.lines.isEmpty() && !visit(batch)) return;
-        pos = end;
     }
+    return blocks.Error();
 }
 
 QList<QStringView> DecodeBatch(const CardLineBatch& batch, QStringList* storage)
@@ -417,24 +461,6 @@ QList<QStringView> DecodeBatch(const CardLineBatch& batch, QStringList* storage)
         texts.append(storage->last());
     }
     return texts;
-}
-
-std::optional<CardFileLine> CardLineOfBytes(const CardFileBytes& file, int number)
-{
-    const QByteArray& bytes = file.bytes;
-    LineSpan span;
-    int n = 0;
-    for (qsizetype p = file.bodyStart; NextLine(bytes, p, bytes.size(), &span); p = span.next) {
-        if (++n < number) continue;
-        if (n > number) break;
-        CardFileLine line;
-        line.number = n;
-        line.bytes = LineBytes(bytes, span).toByteArray();
-        line.text = DecodeCardText(line.bytes, file.encoding);
-        if (n == 1 && IsHeaderLine(line.text)) return std::nullopt;
-        return line;
-    }
-    return std::nullopt;
 }
 
 QString ReadCardLines(const QString& path, const std::function<bool(const CardFileLine&)>& visit,
@@ -533,7 +559,6 @@ QString LoadCardFileBytes(const QString& path, CardFileBytes* file)
     if (!read.ok) return CannotReadDataFileMessage(path, read.reason);
     file->encoding = DetectCardFileEncoding(file->bytes);
     file->bodyStart = HasByteOrderMark(file->encoding) ? kUtf8ByteOrderMark.size() : 0;
-    file->stamp = StampOf(path);
     return QString();
 }
 
@@ -600,62 +625,15 @@ qsizetype LeadingFieldsSize(QByteArrayView line, int count)
 
 namespace {
 
-// The sort keys of stored lines, from their fields 1 and 3. Only the start of each line
-// is decoded and split, and the starts of many lines are decoded in one conversion.
-class LineKeys {
-public:
-    LineKeys(const QByteArray& bytes, CardFileEncoding encoding)
-        : bytes_(bytes), encoding_(encoding)
-    {
-    }
-
-    QByteArray Of(const LineSpan& line)
-    {
-        while (next_ < keys_.size() && keys_[next_].begin < line.begin) ++next_;
-        if (next_ == keys_.size() || keys_[next_].begin != line.begin) Read(line);
-        return keys_[next_++].key;
-    }
-
-private:
-    static constexpr int kBatch = 256;
-
-    // Keys of the lines from `first` on.
-    void Read(const LineSpan& first)
-    {
-        keys_.clear();
-        next_ = 0;
-        QByteArray starts;
-        starts.reserve(kBatch * 128);
-        LineSpan span = first;
-        for (int i = 0; i < kBatch; ++i) {
-            const QByteArrayView line = LineBytes(bytes_, span);
-            starts += line.first(LeadingFieldsSize(line, 3));
-            starts += '\n';
-            keys_.append({span.begin, QByteArray()});
-            if (!NextLine(bytes_, span.next, bytes_.size(), &span)) break;
-        }
-        // A line feed never belongs to another character, so the text splits where
-        // the bytes do.
-        const QString text = DecodeCardText(starts, encoding_);
-        qsizetype from = 0;
-        for (Key& key : keys_) {
-            qsizetype lf = text.indexOf(u'\n', from);
-            if (lf < 0) lf = text.size();
-            const QStringList fields = SplitCardLine(text.sliced(from, lf - from));
-            key.key = CardSortKey(fields.value(0), fields.value(2));
-            from = std::min(lf + 1, text.size());
-        }
-    }
-
-    struct Key {
-        qsizetype begin;
-        QByteArray key;
-    };
-    const QByteArray& bytes_;
-    CardFileEncoding encoding_;
-    QList<Key> keys_;
-    qsizetype next_ = 0;
-};
+// The sort key of a stored line, from its fields 1 and 3, into *key: from the bytes
+// where they are the key already, else from the decoded start of the line.
+void StoredLineKey(QByteArrayView line, CardFileEncoding encoding, QByteArray* key)
+{
+    if (!IsUtf8(encoding) && StoredCp932SortKey(line, key)) return;
+    const QStringList fields =
+        SplitLeadingFields(DecodeCardText(line.first(LeadingFieldsSize(line, 3)), encoding), 3);
+    *key = CardSortKey(fields.value(0), fields.value(2));
+}
 
 // Writes the lines of the new content, copying runs of lines that already end with
 // CR LF in one piece.
@@ -724,14 +702,14 @@ RewriteResult RewriteCardFile(const QString& path, GameType game, const RewriteR
     case FileWriteLock::Outcome::Locked: break;
     }
 
-    CardFileBytes file;
-    result.error = LoadCardFileBytes(path, &file);
+    LockedCardFile file;
+    result.error = file.Open(path);
     if (!result.error.isEmpty()) return result;
-    return RewriteCardBytes(path, game, request, file);
+    return RewriteLockedCardFile(game, request, file);
 }
 
-RewriteResult RewriteCardBytes(const QString& path, GameType game, const RewriteRequest& request,
-                               const CardFileBytes& file)
+RewriteResult RewriteLockedCardFile(GameType game, const RewriteRequest& request,
+                                    LockedCardFile& file)
 {
     RewriteResult result;
     const bool removing = request.removeLine != -1;
@@ -739,11 +717,13 @@ RewriteResult RewriteCardBytes(const QString& path, GameType game, const Rewrite
         result.ok = true;
         return result;
     }
+    const QString& path = file.Path();
+    const CardFileEncoding encoding = file.Encoding();
 
     QByteArray newLine;
     QByteArray newKey;
     if (request.insert) {
-        EncodedCardText encoded = EncodeCardText(OneLine(request.insert->lineText), file.encoding);
+        EncodedCardText encoded = EncodeCardText(OneLine(request.insert->lineText), encoding);
         if (!encoded.ok()) {
             result.error = Cp932CannotHoldMessage(encoded.badCharacter);
             return result;
@@ -762,57 +742,77 @@ RewriteResult RewriteCardBytes(const QString& path, GameType game, const Rewrite
     };
     if (!save.Open()) return writeFailed();
 
-    const QByteArray& bytes = file.bytes;
-    LineCopier copier(bytes, save);
-    LineKeys keys(bytes, file.encoding);
-    const QByteArray header = EncodeCardText(ConstantsOf(game).headerLine, file.encoding).bytes;
-    if (HasByteOrderMark(file.encoding)) {
-        save.Write(kUtf8ByteOrderMark);
-    }
-    copier.Append(header);
+    const QByteArray header = EncodeCardText(ConstantsOf(game).headerLine, encoding).bytes;
+    if (HasByteOrderMark(encoding)) save.Write(kUtf8ByteOrderMark);
+    save.Write(header);
+    save.Write(kCrLf);
     int written = 1;
     int number = 0;
     bool removed = false;
+    bool stale = false;
     bool placed = !request.insert;
-    auto place = [&] {
-        copier.Append(newLine);
-        result.insertedNumber = ++written;
-        placed = true;
-    };
-    LineSpan span;
-    for (qsizetype p = file.bodyStart; NextLine(bytes, p, bytes.size(), &span); p = span.next) {
-        ++number;
-        const QByteArrayView line = LineBytes(bytes, span);
-        // The program's own header replaces the file's; a first line that is no
-        // header is a card and stays.
-        if (number == 1 && IsHeaderLine(DecodeCardText(line, file.encoding))) continue;
-        if (number == request.removeLine) {
-            if (line != QByteArrayView(request.expectedBytes)) break;
-            removed = true;
-            continue;
+    QByteArray key;
+    // The file is read a block of whole lines at a time and written as it is read.
+    const QString readError = file.VisitBlocks([&](QByteArrayView block) {
+        const QByteArray bytes = QByteArray::fromRawData(block.data(), block.size());
+        LineCopier copier(bytes, save);
+        LineSpan span;
+        for (qsizetype p = 0; NextLine(bytes, p, bytes.size(), &span); p = span.next) {
+            ++number;
+            const QByteArrayView line = LineBytes(bytes, span);
+            // The program's own header replaces the file's; a first line that is no
+            // header is a card and stays.
+            if (number == 1 && IsHeaderLine(DecodeCardText(line, encoding))) continue;
+            if (number == request.removeLine) {
+                if (!request.removeAsFound && line != QByteArrayView(request.expectedBytes)) {
+                    stale = true;
+                    return false;
+                }
+                removed = true;
+                continue;
+            }
+            if (!placed) {
+                std::optional<bool> atMost;
+                if (!IsUtf8(encoding)) atMost = StoredCp932KeyAtMost(line, newKey);
+                if (!atMost) {
+                    StoredLineKey(line, encoding, &key);
+                    atMost = key <= newKey;
+                }
+                if (*atMost) {
+                    copier.Append(newLine);
+                    result.insertedNumber = ++written;
+                    placed = true;
+                }
+            }
+            copier.Copy(span);
+            ++written;
         }
-        if (!placed && keys.Of(span) <= newKey) place();
-        copier.Copy(span);
-        ++written;
+        copier.Flush();
+        return true;
+    });
+    if (!readError.isEmpty()) {
+        save.Abandon();
+        result.error = readError;
+        return result;
     }
-    if (removing && !removed) {
+    if (stale || (removing && !removed)) {
         save.Abandon();
         result.stale = true;
         result.error = DataFileChangedMessage(path);
         result.insertedNumber = -1;
         return result;
     }
-    if (!placed) place();
-    copier.Flush();
+    if (!placed) {
+        save.Write(newLine);
+        save.Write(kCrLf);
+        result.insertedNumber = ++written;
+    }
     QString copyError;
     const auto keepDailyCopy = [&] {
-        if (KeepAsSecondName(save.TargetPath(), file.dailyCopy, file.stamp)) return QString();
-        // Without the file's stamp: a copy that is a second name of the old file (left
-        // by a killed command) stops being one with the rename that follows.
-        CardFileBytes copy;
-        copy.bytes = file.bytes;
-        copy.dailyCopy = file.dailyCopy;
-        copyError = MakeDailyCopy(&copy);
+        if (KeepAsSecondName(save.TargetPath(), file.dailyCopy, file.Stamp())) return QString();
+        // Written from the file about to be replaced. A copy that is a second name of it
+        // (left by a killed command) is written as a file of its own.
+        copyError = CopyUnlessSame(save.TargetPath(), file.dailyCopy);
         return copyError;
     };
     const bool committed = file.dailyCopy.isEmpty() ? save.Commit() : save.Commit(keepDailyCopy);

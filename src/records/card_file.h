@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kv {
@@ -58,24 +59,24 @@ QString PrepareDataFile(const QString& path, GameType game, const QString& backu
 // backupDirectory/<section><day of month>.csv
 QString DailyCopyPath(GameType game, const QString& backupDirectory, const QDate& today);
 
-struct CardFileBytes;
+class LockedCardFile;
 
 // PrepareDataFile for a writer that already holds the file's write lock and goes on to
-// rewrite it: the file as read (or as created) is left in *file, and the daily copy is
-// made from those same bytes.
+// rewrite it: the file (created when missing) is left open in *file, and the daily
+// copy is made of it.
 // With DailyCopy::AtRewrite the copy is only noted in file->dailyCopy: the rewrite
-// (RewriteCardBytes) keeps the file it replaces as the copy, which is then the file as
-// it was before, without writing its bytes a second time; a command that ends without
-// a rewrite makes the copy with MakeDailyCopy.
+// (RewriteLockedCardFile) keeps the file it replaces as the copy, which is then the
+// file as it was before, without writing its bytes a second time; a command that ends
+// without a rewrite makes the copy with MakeDailyCopy.
 enum class DailyCopy { Now, AtRewrite };
 QString PrepareLockedDataFile(const QString& path, GameType game, const QString& backupDirectory,
-                              const QDate& today, CardFileBytes* file,
+                              const QDate& today, LockedCardFile* file,
                               DailyCopy when = DailyCopy::Now);
 
 // The copy noted by PrepareLockedDataFile (DailyCopy::AtRewrite), written from the
-// bytes read, unless it holds them already; the note is cleared. Empty on success,
-// else a message naming the copy.
-QString MakeDailyCopy(CardFileBytes* file);
+// file, unless it holds the file's bytes already; the note is cleared. Empty on
+// success, else a message naming the copy (or the file, when it cannot be read).
+QString MakeDailyCopy(LockedCardFile* file);
 
 struct CardFileLine {
     int number = 0;    // line number, the header is 1
@@ -116,16 +117,9 @@ struct CardLineBatch {
 QString ReadCardLineBatches(const QString& path,
                             const std::function<bool(const CardLineBatch&)>& visit,
                             CardFileEncoding* encoding = nullptr);
-// The same over bytes already read.
-void VisitCardLineBatches(const CardFileBytes& file,
-                          const std::function<bool(const CardLineBatch&)>& visit);
-
 // The decoded text of a batch's lines, in one conversion of the run of lines: element
 // i is the text of batch.lines[i], viewing the strings kept in *storage.
 QList<QStringView> DecodeBatch(const CardLineBatch& batch, QStringList* storage);
-
-// Line `number` of bytes already read, found by its line feeds; decoded alone.
-std::optional<CardFileLine> CardLineOfBytes(const CardFileBytes& file, int number);
 
 struct CardInsertion {
     QString lineText;  // CardLineText of the card (a line break in it is written as
@@ -135,8 +129,10 @@ struct CardInsertion {
 };
 
 struct RewriteRequest {
-    int removeLine = -1;       // card number to remove, -1 for none
-    QByteArray expectedBytes;  // the removed line must still be these bytes
+    int removeLine = -1;         // card number to remove, -1 for none
+    QByteArray expectedBytes;    // the removed line must still be these bytes,
+    bool removeAsFound = false;  // unless this is set: the card line of that number goes
+                                 // whatever it holds (a writer that looked at no line)
     std::optional<CardInsertion> insert;
 };
 
@@ -161,14 +157,14 @@ struct RewriteResult {
 // changes nothing but the file; it does not fill an empty date.
 RewriteResult RewriteCardFile(const QString& path, GameType game, const RewriteRequest& request);
 
-// The same rewrite from bytes read by a caller that holds the file's write lock from
-// that read to this call (PrepareLockedDataFile). When file.dailyCopy is set, the file
+// The same rewrite of a file opened by a caller that holds its write lock from that
+// opening to this call (PrepareLockedDataFile). When file.dailyCopy is set, the file
 // being replaced becomes that copy just before the new file takes its place: as a
 // second name of the old file when the old file has no other name and the copy's folder
-// is on the same filesystem, else by writing file.bytes to it. The rewrite is not made
-// when the copy cannot be; the message then names the copy.
-RewriteResult RewriteCardBytes(const QString& path, GameType game, const RewriteRequest& request,
-                               const CardFileBytes& file);
+// is on the same filesystem, else by copying the file's bytes to it. The rewrite is not
+// made when the copy cannot be; the message then names the copy.
+RewriteResult RewriteLockedCardFile(GameType game, const RewriteRequest& request,
+                                    LockedCardFile& file);
 
 // ---- Code page --------------------------------------------------------------
 // The code page a card file is read and written in. Files are CP932; a file whose bytes
@@ -203,8 +199,6 @@ struct CardFileBytes {
     QByteArray bytes;  // the whole file
     CardFileEncoding encoding = CardFileEncoding::Cp932;
     qsizetype bodyStart = 0;  // after a byte-order mark
-    FileStamp stamp;          // the file that was read
-    QString dailyCopy;        // today's copy, still to be made (PrepareLockedDataFile)
 };
 
 // Card files larger than this are refused before they are read.
@@ -213,6 +207,43 @@ inline constexpr qint64 kMaxCardFileBytes = qint64(2) * 1024 * 1024 * 1024;
 // Reads the whole file. Empty on success; else a message naming the file, also when
 // it is missing, a folder, a device or pipe, or larger than kMaxCardFileBytes.
 QString LoadCardFileBytes(const QString& path, CardFileBytes* file);
+
+class CardFileBlocks;
+
+// A card file opened by a writer that holds its write lock from this opening to the end
+// of its work. The code page and the file's stamp are found when it is opened; a
+// rewrite reads it from its start a block at a time, through a read-only mapping when
+// the file can be mapped, so that it is neither copied into memory nor held there
+// whole. A file that another program cuts short meanwhile fails the read with a
+// message (RegularFileReader::CutShort).
+class LockedCardFile {
+public:
+    LockedCardFile();
+    ~LockedCardFile();
+    LockedCardFile(const LockedCardFile&) = delete;
+    LockedCardFile& operator=(const LockedCardFile&) = delete;
+
+    // Opens the file and finds its code page (a file that is UTF-8 up to its end is
+    // read to its end for that). Empty on success; else a message naming the file, as
+    // LoadCardFileBytes gives.
+    QString Open(const QString& path);
+    const QString& Path() const { return path_; }
+    CardFileEncoding Encoding() const { return encoding_; }
+    // The file that was opened, as it was then.
+    const FileStamp& Stamp() const;
+
+    // Calls visit with the file's blocks of whole lines from its start (after a byte-
+    // order mark), about a megabyte each, until it returns false. A block is valid during
+    // the call only. Empty on success, else a message naming the file.
+    QString VisitBlocks(const std::function<bool(QByteArrayView block)>& visit);
+
+    QString dailyCopy;  // today's copy, still to be made (PrepareLockedDataFile)
+
+private:
+    QString path_;
+    CardFileEncoding encoding_ = CardFileEncoding::Cp932;
+    std::unique_ptr<CardFileBlocks> blocks_;
+};
 
 // One line of bytes: [begin, begin + size) without its line end; the next line starts
 // at next. A line ends at LF, and a CR just before the LF belongs to the line end; the

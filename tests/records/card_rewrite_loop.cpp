@@ -49,11 +49,11 @@ int main(int argc, char** argv)
         } else {
             kv::FileWriteLock lock(path);
             if (lock.Lock(10000) != kv::FileWriteLock::Outcome::Locked) return 1;
-            kv::CardFileBytes read;
-            result.error = kv::LoadCardFileBytes(path, &read);
-            read.dailyCopy = dailyCopy;
+            kv::LockedCardFile opened;
+            result.error = opened.Open(path);
+            opened.dailyCopy = dailyCopy;
             if (result.error.isEmpty())
-                result = kv::RewriteCardBytes(path, kv::GameType::Shogi, request, read);
+                result = kv::RewriteLockedCardFile(kv::GameType::Shogi, request, opened);
         }
         if (!result.ok) {
             std::fputs(result.error.toLocal8Bit().constData(), stderr);

@@ -59,12 +59,11 @@ TEST_F(CardFileTest, TheDailyCopyIsWrittenOnlyWhenItDiffersFromTheFile)
     ASSERT_EQ(kv::PrepareDataFile(path, game, backups, day), QString());
     EXPECT_EQ(ReadAll(copy), ReadAll(path));
 
-    // A writer that holds the lock makes the copy from the bytes it read.
+    // A writer that holds the lock makes the copy of the file it opened.
     WriteAll(copy, "older copy");
-    kv::CardFileBytes file;
+    kv::LockedCardFile file;
     ASSERT_EQ(kv::PrepareLockedDataFile(path, game, backups, day, &file), QString());
-    EXPECT_EQ(file.bytes, ReadAll(path));
-    EXPECT_EQ(ReadAll(copy), file.bytes);
+    EXPECT_EQ(ReadAll(copy), ReadAll(path));
 }
 
 // A rewrite that keeps the daily copy leaves the file as it was before in bak/: as the
@@ -104,14 +103,15 @@ TEST_F(CardFileTest, ARewriteKeepsTheFileItReplacesAsTheDailyCopy)
             ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(mine)), 0);
         }
 
-        kv::CardFileBytes file;
+        kv::LockedCardFile file;
         ASSERT_EQ(kv::PrepareLockedDataFile(path, game, backups, QDate(2024, 5, 7), &file,
                                             kv::DailyCopy::AtRewrite),
                   QString());
         EXPECT_EQ(ReadAll(copy), "older copy") << "the copy waits for the rewrite";
+        const QByteArray before = ReadAll(path);
         if (c.setup == Setup::ReplacedAfterReading) {
-            // Another file of the same bytes under the name: it is not the file read.
-            WriteAll(path + QStringLiteral(".new"), file.bytes);
+            // Another file of the same bytes under the name: it is not the file opened.
+            WriteAll(path + QStringLiteral(".new"), before);
             ASSERT_TRUE(
                 QFile::rename(path + QStringLiteral(".new"), path) ||
                 (QFile::remove(path) && QFile::rename(path + QStringLiteral(".new"), path)));
@@ -119,22 +119,42 @@ TEST_F(CardFileTest, ARewriteKeepsTheFileItReplacesAsTheDailyCopy)
         const kv::FileStamp old = StampOf(path);
         RewriteRequest add;
         add.insert = InsertionOf(CardOf(QStringLiteral("b"), QStringLiteral("2024/01/01 10:00")));
-        const RewriteResult result = kv::RewriteCardBytes(path, game, add, file);
+        const RewriteResult result = kv::RewriteLockedCardFile(game, add, file);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
 
-        EXPECT_EQ(ReadAll(copy), file.bytes);
-        EXPECT_NE(ReadAll(path), file.bytes);
+        EXPECT_EQ(ReadAll(copy), before);
+        EXPECT_NE(ReadAll(path), before);
         const kv::FileStamp kept = StampOf(copy);
         EXPECT_EQ(kept.inode == old.inode && kept.device == old.device, c.keptAsOldFile);
         EXPECT_NE(kept.inode, StampOf(path).inode);
-        EXPECT_EQ(QFileInfo(copy).size(), file.bytes.size());
+        EXPECT_EQ(QFileInfo(copy).size(), before.size());
         if (c.setup == Setup::UsersHardLink) {
-            EXPECT_EQ(ReadAll(mine), file.bytes) << "the user's link keeps the old file";
+            EXPECT_EQ(ReadAll(mine), before) << "the user's link keeps the old file";
             EXPECT_NE(kept.inode, StampOf(mine).inode);
         }
         const QStringList names = QDir(backups).entryList(QDir::Files | QDir::Hidden);
         EXPECT_EQ(names, QStringList{QStringLiteral("KVSYOGI7.csv")}) << "nothing left over";
     }
+}
+
+// A file that another program cuts short while a writer reads it is not written back
+// from what could not be read.
+TEST_F(CardFileTest, ARewriteOfAFileCutShortUnderItIsRefused)
+{
+    for (int i = 0; i < 40; ++i) Add(QStringLiteral("card %1").arg(i));  // a few pages
+    kv::LockedCardFile file;
+    ASSERT_EQ(file.Open(path), QString());
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 100), 0);
+    const QByteArray cut = ReadAll(path);
+    RewriteRequest add;
+    add.insert = InsertionOf(CardOf(QStringLiteral("b"), QStringLiteral("2024/01/01 10:00")));
+    const RewriteResult result = kv::RewriteLockedCardFile(game, add, file);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();
+    EXPECT_EQ(ReadAll(path), cut);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+              QStringList())
+        << "no temporary file is left";
 }
 
 // When the copy cannot be made, the file is not rewritten, and the message names the
@@ -147,23 +167,24 @@ TEST_F(CardFileTest, ARewriteWhoseDailyCopyFailsLeavesTheFileAsItWas)
     const QString copy = backups + QStringLiteral("/KVSYOGI7.csv");
     // A folder in the copy's place (a read-only copy would not stop root).
     ASSERT_TRUE(QDir().mkpath(copy));
-    kv::CardFileBytes file;
+    kv::LockedCardFile file;
     ASSERT_EQ(kv::PrepareLockedDataFile(path, game, backups, QDate(2024, 5, 7), &file,
                                         kv::DailyCopy::AtRewrite),
               QString());
+    const QByteArray before = ReadAll(path);
     RewriteRequest add;
     add.insert = InsertionOf(CardOf(QStringLiteral("b"), QStringLiteral("2024/01/01 10:00")));
-    const RewriteResult result = kv::RewriteCardBytes(path, game, add, file);
+    const RewriteResult result = kv::RewriteLockedCardFile(game, add, file);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(copy)) << result.error.toStdString();
-    EXPECT_EQ(ReadAll(path), file.bytes);
+    EXPECT_EQ(ReadAll(path), before);
     EXPECT_TRUE(QFileInfo(copy).isDir());
     EXPECT_EQ(QDir(backups).entryList(QDir::Files | QDir::Hidden), QStringList());
 
-    // The copy made without a rewrite, from the bytes read.
+    // The copy made without a rewrite, of the file opened.
     ASSERT_TRUE(QDir(copy).removeRecursively());
     EXPECT_EQ(kv::MakeDailyCopy(&file), QString());
-    EXPECT_EQ(ReadAll(copy), file.bytes);
+    EXPECT_EQ(ReadAll(copy), before);
     EXPECT_TRUE(file.dailyCopy.isEmpty());
 }
 
@@ -473,16 +494,6 @@ TEST_F(CardFileTest, StreamedLinesAreTheLinesOfTheWholeFile)
             EXPECT_EQ(read.at(i).bytes, expected.at(i).bytes);
             EXPECT_EQ(read.at(i).text, expected.at(i).text);
         }
-        // Lines found on bytes already read: the same, by number.
-        kv::CardFileBytes file;
-        ASSERT_EQ(kv::LoadCardFileBytes(path, &file), QString());
-        for (const kv::CardFileLine& line : expected) {
-            const std::optional<kv::CardFileLine> at = kv::CardLineOfBytes(file, line.number);
-            ASSERT_TRUE(at.has_value()) << line.number;
-            EXPECT_EQ(at->bytes, line.bytes);
-            EXPECT_EQ(at->text, line.text);
-        }
-        EXPECT_FALSE(kv::CardLineOfBytes(file, int(lines.size()) + 1).has_value());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/code_page.h"
 
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -292,6 +294,87 @@ TEST(CardSortKey, OrdersTitlesThatAgreeInTwentyCharactersByDate)
     // Bytes compare unsigned: a double-byte character sorts after ASCII.
     EXPECT_GT(kv::CardSortKey(QStringLiteral("あ"), QString()),
               kv::CardSortKey(QStringLiteral("z"), QString()));
+}
+
+// The key read from a stored line's bytes is the key of its decoded fields, or none;
+// so is the comparison with another key.
+QByteArray DecodedKey(const QByteArray& line)
+{
+    const QStringList fields = kv::SplitCardLine(kv::DecodeCp932(line));
+    return kv::CardSortKey(fields.value(0), fields.value(2));
+}
+
+TEST(StoredCp932SortKey, IsTheKeyOfTheDecodedFieldsOrNone)
+{
+    struct Case {
+        const char* line;
+        bool fromBytes;  // the usual shape: read from the bytes
+    };
+    const Case cases[] = {
+        {"\"\x91\xe6\x31\x8b\xc7\",\"\x97\x46\x90\x6c\",\"2024/01/01 10:00\",\"0|\"", true},
+        {"\"abcdefghijklmnopqrstuvwxyz\",\"\",\"2024/01/01\"", true},  // cut to 20
+        {"\"\xb1\xb2 x\",\"a,b\",\"d\"", true},  // half-width kana, blank inside
+        {"\"\",\"\",\"\"", true},
+        {"\" a\",\"\",\"d\"", false},                // blank at a field's end: trimmed
+        {"\"\x81\x40\x82\xa0\",\"\",\"d\"", false},  // full-width blank
+        {"\"\xed\x40\",\"\",\"d\"", false},          // NEC duplicate, written as FA 5C
+        {"\"a\"\"b\",\"\",\"d\"", false},            // quote inside
+        {"\"a\x01\",\"\",\"d\"", false},             // control character, dropped
+        {"\"a\x81\",\"\",\"d\"", false},             // lead byte without its trail byte
+        {"\"a\" ,\"\",\"d\"", false},                // blank after the quote
+        {"abc,\"\",\"d\"", false},                   // unquoted
+        {"\"a\",\"b\"", false},                      // no date field
+        {"\"a\",\"\",\"d\"x", false},
+    };
+    for (const Case& c : cases) {
+        const QByteArray line(c.line);
+        QByteArray key;
+        const bool fromBytes = kv::StoredCp932SortKey(line, &key);
+        EXPECT_EQ(fromBytes, c.fromBytes) << c.line;
+        if (fromBytes) {
+            EXPECT_EQ(key, DecodedKey(line)) << c.line;
+        }
+    }
+
+    // Lines of random pieces: whenever the bytes give a key, it is the decoded one.
+    const char* const pieces[] = {"a",        " ",        "\"",       "\"\"",     ",",
+                                  "\t",       "\\",       "~",        "\x81\x40", "\x82\xa0",
+                                  "\x88\x9f", "\xed\x40", "\xfa\x40", "\x87\x40", "\x81\xca",
+                                  "\xee\xf9", "\xb1",     "\x80",     "\xa0",     "\xfd",
+                                  "\x81",     "\x01",     "\x7f",     "\x83\x7f", "\x82\x22"};
+    QRandomGenerator random(17);
+    int fromBytes = 0;
+    int told = 0;
+    QByteArray previousKey = DecodedKey("\"\x88\x9f\",\"\",\"\"");
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray line;
+        for (int field = 0; field < 4; ++field) {
+            if (field > 0) line += random.bounded(20) == 0 ? "\t" : ",";
+            line += '"';
+            const int count = random.bounded(24);
+            for (int k = 0; k < count; ++k) {
+                // Mostly ordinary characters, so that many lines keep the usual shape.
+                const int piece =
+                    random.bounded(4) != 0 ? random.bounded(3) * 9 % 11 : random.bounded(25);
+                line += pieces[piece];
+            }
+            line += '"';
+        }
+        // Compared with the key of the line before, which often shares its start.
+        const QByteArray decoded = DecodedKey(line);
+        const std::optional<bool> atMost = kv::StoredCp932KeyAtMost(line, previousKey);
+        if (atMost) {
+            ++told;
+            ASSERT_EQ(*atMost, decoded <= previousKey) << line.toHex().constData();
+        }
+        previousKey = decoded;
+        QByteArray key;
+        if (!kv::StoredCp932SortKey(line, &key)) continue;
+        ++fromBytes;
+        ASSERT_EQ(key, decoded) << line.toHex().constData();
+    }
+    EXPECT_GT(fromBytes, 1000);
+    EXPECT_GT(told, 1000);
 }
 
 }  // namespace
