@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -207,13 +208,32 @@ void RecordWindow::StartListReading()
         openedList_ = PrepareAndList(copy, backupDirectory, today);
     });
     connect(listReader_, &QThread::finished, this, &RecordWindow::ShowReadList);
-    listReader_->start();
+    // Reading the file beside the window's own start would slow its first paint on a
+    // machine with few cores.
+    QTimer::singleShot(kListReadLatestMs, listReader_, [this] { StartListReader(); });
+}
+
+void RecordWindow::StartListReader()
+{
+    if (listReader_ && !listReader_->isRunning() && !listReader_->isFinished()) {
+        listReader_->start();
+    }
+}
+
+void RecordWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Once this paint (with the controls' own) is done.
+    if (listReader_ && !listReader_->isRunning() && !listReader_->isFinished()) {
+        QTimer::singleShot(0, listReader_, [this] { StartListReader(); });
+    }
 }
 
 void RecordWindow::WaitForList()
 {
     if (!listReader_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    StartListReader();
     listReader_->wait();
     QApplication::restoreOverrideCursor();
     ShowReadList();

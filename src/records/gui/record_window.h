@@ -95,12 +95,14 @@ class RecordWindow : public QWidget, public RecordView {
 
 public:
     // Builds the controls and runs the opening sequence. A data file of at least
-    // kListReadAfterPaint bytes is copied and listed on a thread of its own while the
-    // window paints: the list shows a busy bar meanwhile.
+    // kListReadAfterPaint bytes is copied and listed on a thread of its own once the
+    // window has painted (at the latest kListReadLatestMs after the opening, painted or
+    // not): the list shows a busy bar meanwhile.
     RecordWindow(GameType game, RecordWindowContext& context, QWidget* parent = nullptr);
     ~RecordWindow() override;
 
     static constexpr qint64 kListReadAfterPaint = qint64(1) << 20;
+    static constexpr int kListReadLatestMs = 200;
 
     // Whether the list of the opening is still being read.
     bool ListPending() const { return listReader_ != nullptr; }
@@ -149,6 +151,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The first paint lets the opening's list reader start.
+    void paintEvent(QPaintEvent* event) override;
     void SetBusy(bool busy) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -172,6 +176,8 @@ private:
     void AdjustInputMethods();
     void FillCardList();
     void StartListReading();
+    // Starts the reader made by StartListReading, once.
+    void StartListReader();
     void ShowReadList();
     void PlaceListBusy();
 
