@@ -69,7 +69,9 @@ MainWindow::~MainWindow()
     // closes it: its children must no longer reach the main window's handlers.
     disconnect(area_, nullptr, this, nullptr);
     for (const QPointer<QMdiSubWindow>& sub : recordWindows_) {
-        if (sub) sub->removeEventFilter(this);
+        if (!sub) continue;
+        sub->removeEventFilter(this);
+        if (sub->widget()) sub->widget()->removeEventFilter(this);
     }
 }
 
@@ -238,6 +240,7 @@ void MainWindow::BringRecordWindowToFront(GameType type)
                                   Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         sub->setSystemMenu(nullptr);
         sub->installEventFilter(this);
+        window->installEventFilter(this);  // its paints
         sub->setWindowTitle(window->windowTitle());
         sub->showMaximized();
     }
@@ -275,6 +278,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         return true;
     }
+    if (event->type() == QEvent::Paint && marginQuery_ && !marginQuery_->isRunning()) {
+        // Once this paint is done.
+        QTimer::singleShot(0, marginQuery_, [this] { StartMarginQueryOnce(); });
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -297,9 +304,17 @@ void MainWindow::StartPrinterMarginQuery()
     if (!leftOffset_) return;
     marginQuery_ = QThread::create([this] { printerLeftOffset_ = leftOffset_(); });
     connect(marginQuery_, &QThread::finished, this, &MainWindow::AdoptPrinterMargin);
-    // Started from the event loop, once the window's first paint is under way: loading
-    // libcups and asking the server would otherwise hold the paint up.
-    QTimer::singleShot(0, marginQuery_, [query = marginQuery_] { query->start(); });
+    // Loading libcups and asking the server beside the window's start would hold its
+    // first paint up: the query starts once the record window has painted (eventFilter),
+    // or after kPrinterQueryLatestMs should it not paint.
+    QTimer::singleShot(kPrinterQueryLatestMs, marginQuery_, [this] { StartMarginQueryOnce(); });
+}
+
+void MainWindow::StartMarginQueryOnce()
+{
+    if (marginQuery_ && !marginQuery_->isRunning() && !marginQuery_->isFinished()) {
+        marginQuery_->start();
+    }
 }
 
 void MainWindow::AdoptPrinterMargin()

@@ -74,7 +74,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Refuses the close requests of the record windows.
+    // Refuses the close requests of the record windows; their first paint starts the
+    // printer's margin query.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -95,6 +96,8 @@ private:
     // Asks the printer's margin on a thread of its own: the question reaches the CUPS
     // server and may take up to its time limits.
     void StartPrinterMarginQuery();
+    void StartMarginQueryOnce();
+    static constexpr int kPrinterQueryLatestMs = 200;
 
     std::unique_ptr<QtUserDialogs> ownDialogs_;
     ShellDialogs* dialogs_ = nullptr;
