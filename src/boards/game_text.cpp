@@ -149,26 +149,28 @@ GameTextCoding ChooseGameTextCoding(QByteArrayView bytes, QStringView declared)
 
     if (IsAscii(bytes)) return byBytes(QStringLiteral("ASCII"), GameTextUnits::Ascii);
 
-    // Well-formed by the same measure as Qt's UTF-8 decoder takes it (overlong forms,
-    // surrogates, code points beyond U+10FFFF and a sequence cut short are errors to both).
-    const bool utf8 = IsWellFormedUtf8(bytes);
+    const auto utf8 = [&] { return byBytes(QStringLiteral("UTF-8"), GameTextUnits::Utf8); };
 
     // 2. A declaration, when the bytes are valid in it.
     const QByteArray declaredPage = CodePageOfDeclaration(declared);
     if (declaredPage == "CP932") {
-        // Valid CP932 or not, bytes that are not UTF-8 end up read as CP932 (step 4),
-        // and the text of valid bytes is the same either way.
-        if (!utf8 || IsValidCp932Text(bytes)) {
+        // Bytes that are not UTF-8 are read as CP932 (step 4) whether they are valid in it
+        // or not, and valid bytes give the same text either way.
+        if (!IsWellFormedUtf8(bytes) || IsValidCp932Text(bytes)) {
             return byBytes(QStringLiteral("CP932"), GameTextUnits::Cp932);
         }
-    } else if (!declaredPage.isEmpty() && declaredPage != "UTF-8" &&
-               !declaredPage.startsWith("UTF-16") && !declaredPage.startsWith("UTF-32")) {
+        return utf8();
+    }
+    if (!declaredPage.isEmpty() && declaredPage != "UTF-8" && !declaredPage.startsWith("UTF-16") &&
+        !declaredPage.startsWith("UTF-32")) {
         if (std::optional<QString> text = DecodeStrictly(bytes, declaredPage.constData())) {
             return decoded(declared.trimmed().toString().toUpper(), std::move(*text));
         }
     }
-    // 3. (a declared UTF-8 among them) Valid UTF-8 with a character beyond ASCII.
-    if (utf8) return byBytes(QStringLiteral("UTF-8"), GameTextUnits::Utf8);
+    // 3. (a declared UTF-8 among them) Valid UTF-8 with a character beyond ASCII: valid
+    // by the measure of Qt's UTF-8 decoder, which reads the text (overlong forms,
+    // surrogates, code points beyond U+10FFFF and a sequence cut short are errors to both).
+    if (IsWellFormedUtf8(bytes)) return utf8();
     // 4. CP932.
     return byBytes(QStringLiteral("CP932"), GameTextUnits::Cp932);
 }
