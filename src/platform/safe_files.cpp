@@ -10,8 +10,13 @@
 #include <csignal>
 #include <cstring>
 
+#include <array>
+#include <atomic>
+#include <mutex>
+
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,12 +127,115 @@ QString FileErrorReason(int errorNumber)
     }
 }
 
+namespace {
+
+// The files mapped by readers, for the SIGBUS handler: a file cut short under its
+// mapping makes any access to the lost pages fault. The handler lays zero pages over
+// the rest of that mapping and notes it; a fault anywhere else goes to the action
+// there was before.
+struct MappedRange {
+    std::atomic<char*> begin{nullptr};
+    std::atomic<size_t> size{0};
+    std::atomic<bool> cutShort{false};
+};
+std::array<MappedRange, 16> mappedRanges;
+struct sigaction busBefore {};
+size_t pageSize = 4096;
+
+void OnBusError(int, siginfo_t* info, void*)
+{
+    char* const at = static_cast<char*>(info->si_addr);
+    for (MappedRange& range : mappedRanges) {
+        char* const begin = range.begin.load();
+        const size_t size = range.size.load();
+        if (!begin || at < begin || at >= begin + size) continue;
+        char* const page = begin + (static_cast<size_t>(at - begin) & ~(pageSize - 1));
+        const size_t rest = static_cast<size_t>(begin + size - page);
+        if (::mmap(page, rest, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) !=
+            MAP_FAILED) {
+            range.cutShort.store(true);
+            return;
+        }
+    }
+    // Not a mapped file of a reader: a fault repeats under the earlier action, a signal
+    // sent by a program is sent again.
+    ::sigaction(SIGBUS, &busBefore, nullptr);
+    if (info->si_code <= 0) ::raise(SIGBUS);
+}
+
+void InstallBusErrorHandler()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        pageSize = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+        struct sigaction action {};
+        action.sa_sigaction = OnBusError;
+        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGBUS, &action, &busBefore);
+    });
+}
+
+}  // namespace
+
 RegularFileReader::~RegularFileReader() { Close(); }
 
 void RegularFileReader::Close()
 {
+    if (mapped_) {
+        if (mappedSlot_ >= 0) {
+            mappedRanges[static_cast<size_t>(mappedSlot_)].begin.store(nullptr);
+            mappedRanges[static_cast<size_t>(mappedSlot_)].cutShort.store(false);
+        }
+        ::munmap(mapped_, static_cast<size_t>(size_));
+    }
+    mapped_ = nullptr;
+    mappedSlot_ = -1;
+    released_ = 0;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+}
+
+QByteArrayView RegularFileReader::Map()
+{
+    if (mapped_) return QByteArrayView(mapped_, size_);
+    if (fd_ < 0 || size_ == 0) return {};
+    InstallBusErrorHandler();
+    void* const at = ::mmap(nullptr, static_cast<size_t>(size_), PROT_READ, MAP_PRIVATE, fd_, 0);
+    if (at == MAP_FAILED) return {};
+    mapped_ = static_cast<char*>(at);
+    for (size_t i = 0; i < mappedRanges.size(); ++i) {
+        MappedRange& range = mappedRanges[i];
+        char* none = nullptr;
+        if (range.begin.compare_exchange_strong(none, mapped_)) {
+            // Nothing reads the mapping before Map returns, so no fault sees a size
+            // that is not yet its own.
+            range.size.store(static_cast<size_t>(size_));
+            range.cutShort.store(false);
+            mappedSlot_ = static_cast<int>(i);
+            return QByteArrayView(mapped_, size_);
+        }
+    }
+    // Every slot taken: without the handler's cover the file is read by copying.
+    ::munmap(mapped_, static_cast<size_t>(size_));
+    mapped_ = nullptr;
+    return {};
+}
+
+void RegularFileReader::ReleaseMapped(qint64 offset)
+{
+    const size_t end = static_cast<size_t>(std::clamp<qint64>(offset, 0, size_)) & ~(pageSize - 1);
+    if (!mapped_ || end <= released_) return;
+    ::madvise(mapped_ + released_, end - released_, MADV_DONTNEED);
+    released_ = end;
+}
+
+bool RegularFileReader::CutShort() const
+{
+    if (!mapped_) return false;
+    if (mappedRanges[static_cast<size_t>(mappedSlot_)].cutShort.load()) return true;
+    struct stat st {};
+    return ::fstat(fd_, &st) != 0 || st.st_size < size_;
 }
 
 FileReadResult RegularFileReader::Open(const QString& path, qint64 maxBytes)
@@ -213,6 +321,7 @@ bool RegularFileReader::Rewind()
         return false;
     }
     read_ = 0;
+    released_ = 0;  // what is read again comes back
     return true;
 }
 

@@ -61,6 +61,17 @@ public:
     qsizetype Append(QByteArray* bytes, qsizetype most);
     // Reads the file again from its start: false (Result() tells why) when it cannot.
     bool Rewind();
+    // The whole file as it was opened, mapped into memory read-only, for reading it
+    // without copying; empty when the file is empty or cannot be mapped (Append still
+    // reads it then). The mapping lasts as long as the reader.
+    QByteArrayView Map();
+    // Whether another program cut the mapped file short since it was opened. The lost
+    // part then reads as zero bytes instead of stopping the program (SIGBUS), so a
+    // reader checks this once it has read what it needs.
+    bool CutShort() const;
+    // The mapped bytes before `offset` are read: their pages leave the program's memory
+    // (they stay in the system's cache and read again if asked for).
+    void ReleaseMapped(qint64 offset);
     // ok while reading goes well and once the end is reached.
     const FileReadResult& Result() const { return result_; }
     // The size when the file was opened.
@@ -78,6 +89,9 @@ private:
     qint64 size_ = 0;
     FileStamp stamp_;
     FileReadResult result_;
+    char* mapped_ = nullptr;
+    int mappedSlot_ = -1;
+    size_t released_ = 0;  // mapped bytes whose pages were let go
 };
 
 // Why an operation on a file failed, for the user, from an errno value.

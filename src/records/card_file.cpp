@@ -240,12 +240,16 @@ public:
         return opened.missing ? DataFileMissingMessage(path)
                               : CannotReadDataFileMessage(path, opened.reason);
     }
+    // From now on the blocks are views of the file mapped into memory, when it can be
+    // mapped: nothing is copied to read it.
+    void Map() { mapped_ = reader_.Map(); }
     // From the start of the file again.
     QString Rewind()
     {
         buffer_.clear();
         taken_ = 0;
         ended_ = false;
+        at_ = 0;
         if (reader_.Rewind()) return QString();
         error_ = CannotReadDataFileMessage(path_, reader_.Result().reason);
         return error_;
@@ -255,6 +259,7 @@ public:
     // the end, and on a read error (Error()).
     bool Next(QByteArrayView* block)
     {
+        if (!mapped_.isEmpty()) return NextMapped(block);
         buffer_.remove(0, taken_);
         taken_ = 0;
         for (;;) {
@@ -284,8 +289,31 @@ public:
     const QString& Error() const { return error_; }
 
 private:
+    bool NextMapped(QByteArrayView* block)
+    {
+        // What was handed out before must have been the file's bytes.
+        if (reader_.CutShort()) {
+            error_ = CannotReadDataFileMessage(
+                path_, QStringLiteral("読んでいる間に他のプログラムがファイルを短くしました"));
+            return false;
+        }
+        reader_.ReleaseMapped(at_);
+        const qsizetype size = mapped_.size();
+        if (at_ >= size) return false;
+        qsizetype end = size;
+        if (size - at_ > kDecodeBlock) {
+            const qsizetype lf = mapped_.sliced(at_ + kDecodeBlock - 1).indexOf('\n');
+            if (lf >= 0) end = at_ + kDecodeBlock + lf;
+        }
+        *block = mapped_.sliced(at_, end - at_);
+        at_ = end;
+        return true;
+    }
+
     QString path_;
     RegularFileReader reader_;
+    QByteArrayView mapped_;
+    qsizetype at_ = 0;
     QByteArray buffer_;
     qsizetype taken_ = 0;
     bool ended_ = false;
@@ -340,7 +368,10 @@ QString LockedCardFile::Open(const QString& path)
     path_ = path;
     blocks_ = std::make_unique<CardFileBlocks>();
     QString error = blocks_->Open(path);
-    if (error.isEmpty()) error = FindEncoding(*blocks_, &encoding_);
+    if (error.isEmpty()) {
+        blocks_->Map();
+        error = FindEncoding(*blocks_, &encoding_);
+    }
     if (!error.isEmpty()) blocks_.reset();
     return error;
 }
@@ -370,16 +401,25 @@ QString ReadCardLineBatches(const QString& path,
                             const std::function<bool(const CardLineBatch&)>& visit,
                             CardFileEncoding* encodingFound)
 {
-    LockedCardFile file;
-    QString error = file.Open(path);
+    // Read by copying a block at a time; the mapping serves the writers, which hold the
+    // file's lock while they read it.
+    CardFileBlocks blocks;
+    CardFileEncoding encoding = CardFileEncoding::Cp932;
+    QString error = blocks.Open(path);
+    if (error.isEmpty()) error = FindEncoding(blocks, &encoding);
     if (!error.isEmpty()) return error;
-    if (encodingFound) *encodingFound = file.Encoding();
+    if (encodingFound) *encodingFound = encoding;
     CardLineBatch batch;
     int number = 0;
-    return file.VisitBlocks([&](QByteArrayView block) {
-        CollectLines(block, file.Encoding(), &number, &batch);
-        return batch.lines.isEmpty() || visit(batch);
-    });
+    QByteArrayView block;
+    bool first = true;
+    while (blocks.Next(&block)) {
+        if (first && HasByteOrderMark(encoding)) block = block.sliced(kUtf8ByteOrderMark.size());
+        first = false;
+        CollectLines(block, encoding, &number, &batch);
+        if (!batch.lines.isEmpty() && !visit(batch)) return QString();
+    }
+    return blocks.Error();
 }
 
 QList<QStringView> DecodeBatch(const CardLineBatch& batch, QStringList* storage)

@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -90,6 +93,46 @@ TEST_F(SafeFiles, OnlyRegularFilesOfBoundedSizeAreRead)
         }
     }
     ::close(sock);
+}
+
+// A mapped file that another program cuts short does not stop the program: the lost
+// part reads as zeros and the reader is told. A fault elsewhere still ends the program.
+TEST_F(SafeFiles, AMappedFileCutShortReadsAsZerosAndIsReported)
+{
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const QByteArray content(3 * page, 'x');
+    WriteAll(PathOf("card.csv"), content);
+    kv::RegularFileReader reader;
+    ASSERT_TRUE(reader.Open(PathOf("card.csv"), 1 << 20).ok);
+    const QByteArrayView mapped = reader.Map();
+    ASSERT_EQ(mapped, QByteArrayView(content));
+    EXPECT_FALSE(reader.CutShort());
+
+    ASSERT_EQ(::truncate(QFile::encodeName(PathOf("card.csv")).constData(), page), 0);
+    EXPECT_TRUE(reader.CutShort()) << "the file is smaller than it was mapped";
+    EXPECT_EQ(mapped[0], 'x');
+    EXPECT_EQ(mapped[mapped.size() - 1], '\0');
+    EXPECT_EQ(mapped[2 * page], '\0');
+    WriteAll(PathOf("card.csv"), content);  // as long as before, but not what was read
+    EXPECT_TRUE(reader.CutShort());
+
+    // Another reader's mapping is not touched; a bus error outside any mapping is not
+    // swallowed.
+    kv::RegularFileReader other;
+    WriteAll(PathOf("other.csv"), content);
+    ASSERT_TRUE(other.Open(PathOf("other.csv"), 1 << 20).ok);
+    EXPECT_EQ(other.Map(), QByteArrayView(content));
+    EXPECT_FALSE(other.CutShort());
+    EXPECT_EXIT(std::raise(SIGBUS), ::testing::KilledBySignal(SIGBUS), "");
+    WriteAll(PathOf("third.csv"), content);
+    const auto faultOutsideReaders = [&] {
+        const int fd = ::open(QFile::encodeName(PathOf("third.csv")).constData(), O_RDWR);
+        auto* bytes = static_cast<volatile char*>(
+            ::mmap(nullptr, static_cast<size_t>(content.size()), PROT_READ, MAP_SHARED, fd, 0));
+        if (::ftruncate(fd, 0) == 0) std::printf("%d", bytes[page]);
+    };
+    EXPECT_EXIT(faultOutsideReaders(), ::testing::KilledBySignal(SIGBUS), "");
+    EXPECT_FALSE(other.CutShort());
 }
 
 TEST_F(SafeFiles, AWriterReplacesTheFileWholeKeepingItsModeAndLinks)

@@ -137,6 +137,26 @@ TEST_F(CardFileTest, ARewriteKeepsTheFileItReplacesAsTheDailyCopy)
     }
 }
 
+// A file that another program cuts short while a writer reads it is not written back
+// from what could not be read.
+TEST_F(CardFileTest, ARewriteOfAFileCutShortUnderItIsRefused)
+{
+    for (int i = 0; i < 40; ++i) Add(QStringLiteral("card %1").arg(i));  // a few pages
+    kv::LockedCardFile file;
+    ASSERT_EQ(file.Open(path), QString());
+    ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), 100), 0);
+    const QByteArray cut = ReadAll(path);
+    RewriteRequest add;
+    add.insert = InsertionOf(CardOf(QStringLiteral("b"), QStringLiteral("2024/01/01 10:00")));
+    const RewriteResult result = kv::RewriteLockedCardFile(game, add, file);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(path)) << result.error.toStdString();
+    EXPECT_EQ(ReadAll(path), cut);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+              QStringList())
+        << "no temporary file is left";
+}
+
 // When the copy cannot be made, the file is not rewritten, and the message names the
 // copy.
 TEST_F(CardFileTest, ARewriteWhoseDailyCopyFailsLeavesTheFileAsItWas)
