@@ -211,9 +211,11 @@ QString LoadCardFileBytes(const QString& path, CardFileBytes* file);
 class CardFileBlocks;
 
 // A card file opened by a writer that holds its write lock from this opening to the end
-// of its work. The code page and the file's stamp are found when it is opened; each
-// step (a rewrite, the daily copy) reads it again from its start a block at a time, so
-// that the file is never held whole in memory.
+// of its work. The code page and the file's stamp are found when it is opened; a
+// rewrite reads it from its start a block at a time, through a read-only mapping when
+// the file can be mapped, so that it is neither copied into memory nor held there
+// whole. A file that another program cuts short meanwhile fails the read with a
+// message (RegularFileReader::CutShort).
 class LockedCardFile {
 public:
     LockedCardFile();
@@ -242,6 +244,7 @@ private:
     CardFileEncoding encoding_ = CardFileEncoding::Cp932;
     std::unique_ptr<CardFileBlocks> blocks_;
 };
+
 // One line of bytes: [begin, begin + size) without its line end; the next line starts
 // at next. A line ends at LF, and a CR just before the LF belongs to the line end; the
 // bytes after the last LF are a line when there are any.
