@@ -80,32 +80,36 @@ using kv::test::ReadAll;
 
 void BM_Cp932ReadDecode(benchmark::State& state)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(kv::DecodeCp932(ReadAll(Cp932File())));
-    state.SetBytesProcessed(state.iterations() * QFile(Cp932File()).size());
+    const QString& path = Cp932File();  // written before the timing starts
+    for (auto _ : state) benchmark::DoNotOptimize(kv::DecodeCp932(ReadAll(path)));
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 BENCHMARK(BM_Cp932ReadDecode)->Unit(benchmark::kMillisecond);
 
 void BM_Cp932ReadSgf(benchmark::State& state)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(kv::ReadSgf(ReadAll(Cp932File()), QString()));
-    state.SetBytesProcessed(state.iterations() * QFile(Cp932File()).size());
+    const QString& path = Cp932File();  // written before the timing starts
+    for (auto _ : state) benchmark::DoNotOptimize(kv::ReadSgf(ReadAll(path), QString()));
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 BENCHMARK(BM_Cp932ReadSgf)->Unit(benchmark::kMillisecond);
 
 void BM_Utf8ReadDecode(benchmark::State& state)
 {
+    const QString& path = Utf8File();  // written before the timing starts
     for (auto _ : state) {
         QStringDecoder decoder(QStringConverter::Utf8);
-        benchmark::DoNotOptimize(QString(decoder.decode(ReadAll(Utf8File()))));
+        benchmark::DoNotOptimize(QString(decoder.decode(ReadAll(path))));
     }
-    state.SetBytesProcessed(state.iterations() * QFile(Utf8File()).size());
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 BENCHMARK(BM_Utf8ReadDecode)->Unit(benchmark::kMillisecond);
 
 void BM_Utf8ReadSgf(benchmark::State& state)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(kv::ReadSgf(ReadAll(Utf8File()), QString()));
-    state.SetBytesProcessed(state.iterations() * QFile(Utf8File()).size());
+    const QString& path = Utf8File();  // written before the timing starts
+    for (auto _ : state) benchmark::DoNotOptimize(kv::ReadSgf(ReadAll(path), QString()));
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 BENCHMARK(BM_Utf8ReadSgf)->Unit(benchmark::kMillisecond);
 

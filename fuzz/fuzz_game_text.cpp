@@ -1,7 +1,8 @@
 // The decoding rule of game files on any bytes and declarations: nothing crashes, a
 // problem leaves no text, and the code page chosen is one the bytes are read right in:
 // ASCII and UTF-8 give back the very bytes, and CP932 is chosen only for bytes that are
-// not UTF-8 (or when CP932 is declared).
+// not UTF-8 (or when CP932 is declared). A head of the bytes that ends after a byte
+// below 0x40 decodes to the beginning of the whole text.
 //
 // Input: one byte choosing the declaration, then the file's bytes.
 
@@ -12,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (text.problem) {
         KV_CHECK(text.text.isEmpty());
         return 0;
+    }
+    const kv::GameTextCoding coding = kv::ChooseGameTextCoding(bytes, declared);
+    KV_CHECK(coding.encoding == text.encoding && !coding.problem);
+    if (coding.units != kv::GameTextUnits::Decoded) {
+        for (qsizetype cut = std::max(coding.bodyStart, bytes.size() / 2); cut < bytes.size();
+             ++cut) {
+            if (static_cast<unsigned char>(bytes[cut]) >= 0x40) continue;
+            KV_CHECK(text.text.startsWith(kv::DecodeGameTextHead(bytes, coding, cut + 1)));
+            break;
+        }
     }
     KV_CHECK(!text.encoding.isEmpty());
     KV_CHECK(!text.text.trimmed().isEmpty());

@@ -1,10 +1,12 @@
 // SGF files of any bytes: nothing crashes, every move entry is three characters
-// starting with B or W and replays, and the tree reader, which keeps its nesting on a
-// stack of its own, gives exactly the leaf variations and fields of a plain recursive
-// reading of the same scanned properties (for inputs nested at most kMaxRecursiveDepth
-// deep).
+// starting with B or W and replays, the reader, which decodes only the bytes of the
+// first game tree, gives the game of the file's whole decoded text, and the tree
+// reader, which keeps its nesting on a stack of its own, gives exactly the leaf
+// variations and fields of a plain recursive reading of the same scanned properties
+// (for inputs nested at most kMaxRecursiveDepth deep).
 
 #include "boards/game_file.h"
+#include "boards/game_text.h"
 #include "boards/go.h"
 #include "boards/moves.h"
 #include "boards/sgf.h"
@@ -186,6 +188,32 @@ struct Recursive {
     }
 };
 
+// The game of the file's whole text: every byte decoded, then read.
+kv::ImportedGoGame WholeTextGame(const QByteArray& bytes)
+{
+    kv::ImportedGoGame game;
+    game.title = QStringLiteral("t");
+    game.reading.format = QStringLiteral("SGF");
+    const kv::GameText text = kv::DecodeGameText(bytes, kv::SgfDeclaredCharset(bytes));
+    game.reading.encoding = text.encoding;
+    if (text.problem) {
+        game.problems.append(*text.problem);
+        return game;
+    }
+    const kv::SgfReading reading = kv::ParseSgf(text.text, game, 1);
+    if (!reading.leaves.isEmpty()) game.moves = reading.leaves.first();
+    game.setUpAfter = reading.setUpAfter;
+    if (reading.setUpAfter >= 0) {
+        game.reading.skipped.append(
+            QStringLiteral("%1手目の後の石の配置替えから先").arg(reading.setUpAfter));
+    }
+    if (reading.leafCount > 1) {
+        game.reading.skipped.append(QStringLiteral("変化 %1").arg(reading.leafCount - 1));
+    }
+    if (game.moves.isEmpty()) game.problems.append(kv::GameFileProblem::NoMoves);
+    return game;
+}
+
 void CheckEntries(const QString& moves)
 {
     KV_CHECK(moves.size() % kv::kGoEntryWidth == 0);
@@ -206,6 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KV_CHECK(game.problems.isEmpty() == !game.moves.isEmpty());
     const kv::BoardFields replayed = kv::ReplayGoMoves({game.moves, {}, {}, {}}, 1 << 20);
     KV_CHECK(game.moves.isEmpty() || replayed.position.size() == 19 * 19);
+    KV_CHECK(game == WholeTextGame(bytes));
 
     // The text as it stands, control characters and all, against the recursive reading
     // (kept to inputs of a size and a depth the recursion can take).

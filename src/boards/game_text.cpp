@@ -80,26 +80,6 @@ QByteArray CodePageOfDeclaration(QStringView declared)
     return name;
 }
 
-GameText Refused(GameFileProblem problem, QString encoding)
-{
-    return GameText{QString(), std::move(encoding), problem};
-}
-
-// The decoded text of a file whose bytes held no control byte: in every code page
-// below (ASCII-compatible, trail bytes from 0x40 up) its text holds none either.
-GameText Checked(QString text, QString encoding)
-{
-    if (IsBlankText(text)) return Refused(GameFileProblem::Empty, std::move(encoding));
-    return GameText{std::move(text), std::move(encoding), std::nullopt};
-}
-
-// UTF-16 text, looked at as characters.
-GameText CheckedUtf16(QString text, QString encoding)
-{
-    if (HasBinaryCharacter(text)) return Refused(GameFileProblem::Binary, std::move(encoding));
-    return Checked(std::move(text), std::move(encoding));
-}
-
 bool IsAscii(QByteArrayView bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -114,15 +94,6 @@ bool IsAscii(QByteArrayView bytes)
     return true;
 }
 
-// The first few KiB, up to a character's start, are well-formed UTF-8.
-bool StartsAsUtf8(QByteArrayView bytes)
-{
-    constexpr qsizetype kHead = 4 * 1024;
-    qsizetype end = std::min(bytes.size(), kHead);
-    while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) ++end;
-    return IsWellFormedUtf8(bytes.first(end));
-}
-
 QString Utf8Lossy(QByteArrayView bytes)
 {
     // Stateless and without dropping a byte-order mark: the caller has removed the
@@ -134,48 +105,105 @@ QString Utf8Lossy(QByteArrayView bytes)
 
 }  // namespace
 
-GameText DecodeGameText(QByteArrayView bytes, QStringView declared)
+GameTextCoding ChooseGameTextCoding(QByteArrayView bytes, QStringView declared)
 {
+    const auto binary = [](QString encoding) {
+        GameTextCoding coding;
+        coding.encoding = std::move(encoding);
+        coding.problem = GameFileProblem::Binary;
+        return coding;
+    };
+    const auto byBytes = [](QString encoding, GameTextUnits units, qsizetype bodyStart = 0) {
+        GameTextCoding coding;
+        coding.encoding = std::move(encoding);
+        coding.units = units;
+        coding.bodyStart = bodyStart;
+        return coding;
+    };
+    const auto decoded = [](QString encoding, QString text) {
+        GameTextCoding coding;
+        coding.encoding = std::move(encoding);
+        coding.units = GameTextUnits::Decoded;
+        coding.text = std::move(text);
+        return coding;
+    };
+
     // 1. A byte-order mark.
     if (bytes.startsWith(kUtf8ByteOrderMark)) {
-        const QByteArrayView body = bytes.sliced(kUtf8ByteOrderMark.size());
-        if (HasBinaryByte(body)) return Refused(GameFileProblem::Binary, QStringLiteral("UTF-8"));
-        return Checked(Utf8Lossy(body), QStringLiteral("UTF-8"));
+        const qsizetype start = kUtf8ByteOrderMark.size();
+        if (HasBinaryByte(bytes.sliced(start))) return binary(QStringLiteral("UTF-8"));
+        return byBytes(QStringLiteral("UTF-8"), GameTextUnits::Utf8, start);
     }
     if (bytes.startsWith(kUtf16LeMark) || bytes.startsWith(kUtf16BeMark)) {
         const bool little = bytes.startsWith(kUtf16LeMark);
+        const QString name = little ? QStringLiteral("UTF-16LE") : QStringLiteral("UTF-16BE");
         QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
                                QStringConverter::Flag::Stateless);
-        return CheckedUtf16(decoder.decode(bytes.sliced(2)),
-                            little ? QStringLiteral("UTF-16LE") : QStringLiteral("UTF-16BE"));
+        QString text = decoder.decode(bytes.sliced(2));
+        // UTF-16 text is looked at as characters.
+        if (HasBinaryCharacter(text)) return binary(name);
+        return decoded(name, std::move(text));
     }
     // Every code page below keeps the control bytes as they are.
-    if (HasBinaryByte(bytes)) return Refused(GameFileProblem::Binary, QString());
+    if (HasBinaryByte(bytes)) return binary(QString());
 
-    if (IsAscii(bytes)) return Checked(QString::fromLatin1(bytes), QStringLiteral("ASCII"));
+    if (IsAscii(bytes)) return byBytes(QStringLiteral("ASCII"), GameTextUnits::Ascii);
+
+    const auto utf8 = [&] { return byBytes(QStringLiteral("UTF-8"), GameTextUnits::Utf8); };
 
     // 2. A declaration, when the bytes are valid in it.
     const QByteArray declaredPage = CodePageOfDeclaration(declared);
+    if (declaredPage == "CP932") {
+        // Bytes that are not UTF-8 are read as CP932 (step 4) whether they are valid in it
+        // or not, and valid bytes give the same text either way.
+        if (!IsWellFormedUtf8(bytes) || IsValidCp932Text(bytes)) {
+            return byBytes(QStringLiteral("CP932"), GameTextUnits::Cp932);
+        }
+        return utf8();
+    }
     if (!declaredPage.isEmpty() && declaredPage != "UTF-8" && !declaredPage.startsWith("UTF-16") &&
         !declaredPage.startsWith("UTF-32")) {
         if (std::optional<QString> text = DecodeStrictly(bytes, declaredPage.constData())) {
-            const QString name = declaredPage == "CP932" ? QStringLiteral("CP932")
-                                                         : declared.trimmed().toString().toUpper();
-            return Checked(std::move(*text), name);
+            return decoded(declared.trimmed().toString().toUpper(), std::move(*text));
         }
     }
-    // 3. (a declared UTF-8 among them) Valid UTF-8 with a character beyond ASCII. Text
-    // of another code page fails within its first line, so its head is looked at first.
-    if (StartsAsUtf8(bytes)) {
-        QStringDecoder decoder(
-            QStringConverter::Utf8,
-            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-        QString text = decoder.decode(bytes);
-        if (!decoder.hasError()) return Checked(std::move(text), QStringLiteral("UTF-8"));
-    }
+    // 3. (a declared UTF-8 among them) Valid UTF-8 with a character beyond ASCII: valid
+    // by the measure of Qt's UTF-8 decoder, which reads the text (overlong forms,
+    // surrogates, code points beyond U+10FFFF and a sequence cut short are errors to both).
+    if (IsWellFormedUtf8(bytes)) return utf8();
     // 4. CP932.
-    return Checked(DecodeCp932(QByteArray::fromRawData(bytes.data(), bytes.size())),
-                   QStringLiteral("CP932"));
+    return byBytes(QStringLiteral("CP932"), GameTextUnits::Cp932);
+}
+
+QString DecodeGameTextHead(QByteArrayView bytes, const GameTextCoding& coding, qsizetype end)
+{
+    const QByteArrayView body =
+        bytes.first(std::clamp(end, coding.bodyStart, bytes.size())).sliced(coding.bodyStart);
+    switch (coding.units) {
+    case GameTextUnits::Ascii: return QString::fromLatin1(body);
+    case GameTextUnits::Utf8: return Utf8Lossy(body);
+    case GameTextUnits::Cp932:
+        return DecodeCp932(QByteArray::fromRawData(body.data(), body.size()));
+    case GameTextUnits::Decoded: break;
+    }
+    return coding.text;
+}
+
+GameText DecodeGameText(QByteArrayView bytes, GameTextCoding coding)
+{
+    if (coding.problem) return GameText{QString(), std::move(coding.encoding), coding.problem};
+    QString text = coding.units == GameTextUnits::Decoded
+                       ? std::move(coding.text)
+                       : DecodeGameTextHead(bytes, coding, bytes.size());
+    if (IsBlankText(text)) {
+        return GameText{QString(), std::move(coding.encoding), GameFileProblem::Empty};
+    }
+    return GameText{std::move(text), std::move(coding.encoding), std::nullopt};
+}
+
+GameText DecodeGameText(QByteArrayView bytes, QStringView declared)
+{
+    return DecodeGameText(bytes, ChooseGameTextCoding(bytes, declared));
 }
 
 }  // namespace kv

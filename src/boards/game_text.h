@@ -38,7 +38,37 @@ struct GameText {
     std::optional<GameFileProblem> problem;
 };
 
+// How the rule reads a file, chosen on its bytes: readers that keep only a part of a
+// file (the first game of a collection) decode that part alone.
+enum class GameTextUnits {
+    Ascii,    // bytes below 0x80 only
+    Utf8,     // UTF-8: a byte below 0x80 is always a character of its own
+    Cp932,    // CP932: a byte 0x81-0x9F or 0xE0-0xFC begins a two-byte character,
+              // whose second byte is 0x40 or above
+    Decoded,  // the choice meant decoding the whole file (UTF-16, a declared code page
+              // other than CP932): the text is held
+};
+
+struct GameTextCoding {
+    QString encoding;  // as GameText names it
+    // Binary when the bytes are no text; whether a text is Empty shows only in the text.
+    std::optional<GameFileProblem> problem;
+    GameTextUnits units = GameTextUnits::Ascii;
+    qsizetype bodyStart = 0;  // where the text begins: after a byte-order mark
+    QString text;             // Decoded: the whole text
+};
+
 // declared: the code page the file declares, as written there; empty when none.
+GameTextCoding ChooseGameTextCoding(QByteArrayView bytes, QStringView declared = {});
+
+// The text of bytes.first(end), for a coding chosen on all of bytes. When the byte before
+// end is below 0x40 (a character of its own in every code page read by bytes), this is
+// the beginning of the file's whole text, character for character. Decoded: the whole
+// text, whatever end is.
+QString DecodeGameTextHead(QByteArrayView bytes, const GameTextCoding& coding, qsizetype end);
+
+// The whole text, with the problem told.
+GameText DecodeGameText(QByteArrayView bytes, GameTextCoding coding);
 GameText DecodeGameText(QByteArrayView bytes, QStringView declared = {});
 
 }  // namespace kv

@@ -217,9 +217,12 @@ private:
 SgfReading ParseSgf(QStringView text, ImportedGoGame& game, qsizetype keepLeaves)
 {
     TreeReader reader(game, keepLeaves);
-    if (ScanSgf(text, reader)) reader.Finish();
+    const bool endedInText = !ScanSgf(text, reader);
+    if (!endedInText) reader.Finish();
     game.start = reader.StartField();
-    return reader.Take();
+    SgfReading reading = reader.Take();
+    reading.endedInText = endedInText;
+    return reading;
 }
 
 // --- Reader --------------------------------------------------------------------------
@@ -244,6 +247,62 @@ private:
     QString charset_;
 };
 
+bool IsLetterByte(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool IsCp932LeadByte(unsigned char c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// Where the reading of the first game tree ends, found on the bytes as ScanSgf finds it
+// on the text: just after the ")" that closes the first tree or closes no "(", or the
+// size when there is none. "(" and ")" are never the second byte of a CP932 character,
+// but "[", "\", "]" and letters are: with cp932, a lead byte and the byte after it are
+// one character. (A lead byte that CP932 does not pair with the byte after it decodes
+// alone; the reading of the decoded head tells whether the end found held.)
+qsizetype SgfFirstTreeEnd(QByteArrayView bytes, bool cp932)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    const auto width = [&](qsizetype i) -> qsizetype {
+        return cp932 && IsCp932LeadByte(p[i]) && i + 1 < n ? 2 : 1;
+    };
+    const auto skipSpace = [&](qsizetype i) {
+        while (i < n && p[i] <= 0x20) ++i;
+        return i;
+    };
+    qsizetype depth = 0;
+    qsizetype pos = 0;
+    while (pos < n) {
+        const unsigned char c = p[pos];
+        if (c == '(') {
+            ++depth;
+            ++pos;
+            continue;
+        }
+        if (c == ')') {
+            ++pos;
+            if (depth == 0 || --depth == 0) return pos;
+            continue;
+        }
+        if (!IsLetterByte(c)) {
+            pos += width(pos);
+            continue;
+        }
+        while (pos < n && IsLetterByte(p[pos])) ++pos;
+        for (qsizetype open = skipSpace(pos); open < n && p[open] == '['; open = skipSpace(pos)) {
+            qsizetype close = open + 1;
+            while (close < n && p[close] != ']') {
+                if (p[close] == '\\' && ++close >= n) break;
+                close += width(close);
+            }
+            if (close >= n) return n;  // the value is cut short by the end
+            pos = close + 1;
+        }
+    }
+    return n;
+}
+
 }  // namespace
 
 QString SgfDeclaredCharset(QByteArrayView bytes)
@@ -260,13 +319,31 @@ ImportedGoGame ReadSgf(QByteArrayView bytes, const QString& title)
     ImportedGoGame game;
     game.title = title;
     game.reading.format = QStringLiteral("SGF");
-    const GameText text = DecodeGameText(bytes, SgfDeclaredCharset(bytes));
-    game.reading.encoding = text.encoding;
-    if (text.problem) {
-        game.problems.append(*text.problem);
-        return game;
+    GameTextCoding coding = ChooseGameTextCoding(bytes, SgfDeclaredCharset(bytes));
+    game.reading.encoding = coding.encoding;
+    SgfReading reading;
+    bool read = false;
+    if (!coding.problem && coding.units != GameTextUnits::Decoded) {
+        const qsizetype end =
+            coding.bodyStart +
+            SgfFirstTreeEnd(bytes.sliced(coding.bodyStart), coding.units == GameTextUnits::Cp932);
+        if (end < bytes.size()) {
+            // The head ends with ")", a character of its own: its text is the beginning of
+            // the whole text, and a reading that ends within it is the reading of the whole.
+            ImportedGoGame head = game;
+            reading = ParseSgf(DecodeGameTextHead(bytes, coding, end), head, 1);
+            read = reading.endedInText;
+            if (read) game = std::move(head);
+        }
     }
-    const SgfReading reading = ParseSgf(text.text, game, 1);
+    if (!read) {
+        const GameText text = DecodeGameText(bytes, std::move(coding));
+        if (text.problem) {
+            game.problems.append(*text.problem);
+            return game;
+        }
+        reading = ParseSgf(text.text, game, 1);
+    }
     if (!reading.leaves.isEmpty()) game.moves = reading.leaves.first();
     game.setUpAfter = reading.setUpAfter;
     if (reading.setUpAfter >= 0) {

@@ -120,6 +120,10 @@ struct SgfReading {
     // middle of it, where the main line then ends; -1 when that did not happen. PL and
     // HA after the first move are not read.
     int setUpAfter = -1;
+    // False when the reading ran to the end of the text (the trees still open closed
+    // there, or a value was cut short); true when it ended before, where the rest of
+    // the text, however it reads, changes nothing.
+    bool endedInText = false;
 };
 
 // Reads the tree and sets the fields of these properties on game: EV title, RO title
@@ -140,6 +144,10 @@ QString SgfDeclaredCharset(QByteArrayView bytes);
 // CA[] is the file's declaration), the fields and moves of its first game tree, whose
 // first leaf variation closed is the main line when it is listed first. A file without
 // a move gives no moves and the problem NoMoves; an empty or binary file is not read.
+//
+// Only the bytes up to the end of the first game tree are decoded when the code page
+// allows finding it on the bytes (a collection's later games are never decoded); the
+// game is the one the whole text gives.
 
 // title: the title the import starts from; an EV property replaces it, RO extends it.
 ImportedGoGame ReadSgf(QByteArrayView bytes, const QString& title);

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,43 @@ TEST(GameText, MarksAndDeclarations)
         {"\x83\x5C", "EUC-KR", "CP932", QStringLiteral("ソ")},
     };
     for (const Case& c : cases) Check(c);
+}
+
+// The rule tells UTF-8 by a scan of the bytes and Qt's decoder reads the text: both must
+// hold the same bytes for UTF-8, at the edges of the encoding above all.
+TEST(GameText, Utf8ScanAgreesWithTheDecoder)
+{
+    const QByteArray cases[] = {
+        "\xC2\x80",
+        "\xC1\xBF",
+        "\xDF\xBF",
+        "\xE0\xA0\x80",
+        "\xE0\x9F\xBF",
+        "\xED\x9F\xBF",
+        "\xED\xA0\x80",
+        "\xEF\xBF\xBE",
+        "\xEF\xBF\xBF",
+        "\xEF\xB7\x90",
+        "\xF0\x90\x80\x80",
+        "\xF0\x8F\xBF\xBF",
+        "\xF4\x8F\xBF\xBF",
+        "\xF4\x90\x80\x80",
+        "\xF5\x80\x80\x80",
+        "\xE4\xBA",
+        "\xE4\xBA)",
+        "\x80",
+        "\xFE",
+        "a\xC2",
+    };
+    for (const QByteArray& bytes : cases) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = decoder.decode(bytes);
+        EXPECT_EQ(kv::IsWellFormedUtf8(bytes), !decoder.hasError()) << bytes.toHex().toStdString();
+        // An invalid sequence never takes the ASCII byte after it along.
+        if (bytes.endsWith(')')) {
+            EXPECT_TRUE(text.endsWith(u')'));
+        }
+    }
 }
 
 }  // namespace

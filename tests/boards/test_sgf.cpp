@@ -1,6 +1,7 @@
 #include "board_text.h"
 
 #include "boards/game_file.h"
+#include "boards/game_text.h"
 #include "boards/sgf.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,79 @@ TEST(ReadSgf, MillionLevelsDeep)
     const ImportedGoGame open = kv::ReadSgf(QByteArray(kDepth, '(') + "(;B[pd]", QString());
     EXPECT_TRUE(open.problems.isEmpty());
     EXPECT_EQ(open.moves, QStringLiteral("Bpd"));
+}
+
+// The game of the file's whole text: every byte decoded, then read.
+ImportedGoGame WholeTextGame(const QByteArray& bytes)
+{
+    ImportedGoGame game;
+    game.title = QStringLiteral("t");
+    game.reading.format = QStringLiteral("SGF");
+    const kv::GameText text = kv::DecodeGameText(bytes, kv::SgfDeclaredCharset(bytes));
+    game.reading.encoding = text.encoding;
+    if (text.problem) {
+        game.problems.append(*text.problem);
+        return game;
+    }
+    const kv::SgfReading reading = kv::ParseSgf(text.text, game, 1);
+    if (!reading.leaves.isEmpty()) game.moves = reading.leaves.first();
+    game.setUpAfter = reading.setUpAfter;
+    if (reading.setUpAfter >= 0) {
+        game.reading.skipped.append(
+            QStringLiteral("%1手目の後の石の配置替えから先").arg(reading.setUpAfter));
+    }
+    if (reading.leafCount > 1) {
+        game.reading.skipped.append(QStringLiteral("変化 %1").arg(reading.leafCount - 1));
+    }
+    if (game.moves.isEmpty()) game.problems.append(GameFileProblem::NoMoves);
+    return game;
+}
+
+// The reader decodes only the bytes up to the end of the first game tree, which it finds
+// on the bytes; the game must be the one of the whole text, whatever the bytes around.
+TEST(ReadSgf, FirstTreeFromItsBytesIsTheGameOfTheWholeText)
+{
+    struct Case {
+        QByteArray bytes;
+        const char* encoding;
+        QString moves;
+        QString player1;
+    };
+    const Case cases[] = {
+        // "]" and "\\" as second bytes of CP932 characters (ゾ, ソ) in a collection.
+        {"(;CA[SHIFT_JIS]PB[\x83\x5D\x83\x5C]PW[x];B[pd];W[dp])(;PB[y];B[aa])", "CP932", "BpdWdp",
+         QStringLiteral("ゾソ")},
+        {"(;PB[\x83\x5C]C[)\x83\x5D(];B[pd](;W[dp])(;W[dd]))\r\n(;B[aa])", "CP932", "BpdWdp",
+         QStringLiteral("ソ")},
+        // A lead byte at the very end, after the first tree and inside it.
+        {"(;B[pd])(;C[\x82", "CP932", "Bpd", {}},
+        {"(;B[pd];C[\x82", "CP932", "Bpd", {}},
+        // No closing ")".
+        {"(;PB[\x83\x5D];B[pd];W[dp]", "CP932", "BpdWdp", QStringLiteral("ゾ")},
+        // Lead bytes CP932 does not pair with the "]" or "\\" after them: those stand
+        // alone in the text, so the tree ends elsewhere than where two-byte steps find it.
+        {"(;B[pd]C[\x85])(;W[dp])(;B[aa])", "CP932", "Bpd", {}},
+        {"(;B[pd]C[\x85\\])];W[dp])(;B[aa])", "CP932", "BpdWdp", {}},
+        // A control byte in a later game still makes the file binary.
+        {"(;B[pd])(;B[aa]\x01)", "", "", {}},
+        // UTF-8, with and without a byte-order mark; declared CP932 that is UTF-8.
+        {QStringLiteral("(;PB[井山]PW[張栩];B[pd])(;B[aa])").toUtf8(), "UTF-8", "Bpd",
+         QStringLiteral("井山")},
+        {"\xEF\xBB\xBF" + QStringLiteral("(;PB[井山];B[pd])(;B[aa])").toUtf8(), "UTF-8", "Bpd",
+         QStringLiteral("井山")},
+        {QStringLiteral("(;CA[SJIS]PB[本因坊秀策];B[pd])(;B[aa])").toUtf8(), "UTF-8", "Bpd",
+         QStringLiteral("本因坊秀策")},
+        // A declared code page other than CP932: 乗 is 0x81 0x5C in GBK.
+        {"(;CA[gb2312]PB[\x81\x5C]B[pd])(;B[aa])", "GB2312", "Bpd", QStringLiteral("乗")},
+    };
+    for (const Case& c : cases) {
+        const std::string where = c.bytes.toHex().toStdString();
+        const ImportedGoGame game = kv::ReadSgf(c.bytes, QStringLiteral("t"));
+        EXPECT_EQ(game, WholeTextGame(c.bytes)) << where;
+        EXPECT_EQ(game.reading.encoding, QString::fromUtf8(c.encoding)) << where;
+        EXPECT_EQ(game.moves, c.moves) << where;
+        EXPECT_EQ(game.player1, c.player1) << where;
+    }
 }
 
 }  // namespace
