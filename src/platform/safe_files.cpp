@@ -13,6 +13,8 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -454,20 +456,25 @@ bool AtomicFileWriter::Commit(const std::function<QString()>& beforeReplace)
         Abandon();
         return false;
     }
+    // The step before the replacement may take long itself (a large file it replaces
+    // is freed), so it runs while the data reaches the disk.
+    QString hookReason;
+    std::thread hook;
+    if (beforeReplace) {
+        try {
+            hook = std::thread([&] { hookReason = beforeReplace(); });
+        } catch (const std::system_error&) {
+            hookReason = beforeReplace();
+        }
+    }
     if (::fdatasync(fd_) != 0) Fail(errno);
     if (::close(fd_) != 0) Fail(errno);
     fd_ = -1;
+    if (hook.joinable()) hook.join();
+    if (!Failed() && !hookReason.isEmpty()) Fail(hookReason);
     if (Failed()) {
         Abandon();
         return false;
-    }
-    if (beforeReplace) {
-        const QString reason = beforeReplace();
-        if (!reason.isEmpty()) {
-            Fail(reason);
-            Abandon();
-            return false;
-        }
     }
     if (::rename(temporary_.constData(), target_.constData()) != 0) {
         Fail(errno);

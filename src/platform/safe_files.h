@@ -116,9 +116,10 @@ public:
     // Flushes, syncs and renames into place. False with Reason() set; the target is
     // then as it was.
     bool Commit();
-    // Commit, with beforeReplace called once the new content is on the disk and just
-    // before it replaces the target (TargetPath()); a reason it returns abandons the
-    // commit with that reason.
+    // Commit, with beforeReplace run on a thread of its own while the new content goes
+    // to the disk, and finished before it replaces the target (TargetPath()); a reason
+    // it returns abandons the commit with that reason. It runs before the sync is known
+    // to have worked: when the commit fails, it has run all the same.
     bool Commit(const std::function<QString()>& beforeReplace);
     // The file the commit replaces: the path given, a symbolic link resolved. Set by
     // Open().

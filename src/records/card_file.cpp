@@ -808,8 +808,10 @@ RewriteResult RewriteLockedCardFile(GameType game, const RewriteRequest& request
         result.insertedNumber = ++written;
     }
     QString copyError;
+    bool keptAsSecondName = false;
     const auto keepDailyCopy = [&] {
-        if (KeepAsSecondName(save.TargetPath(), file.dailyCopy, file.Stamp())) return QString();
+        keptAsSecondName = KeepAsSecondName(save.TargetPath(), file.dailyCopy, file.Stamp());
+        if (keptAsSecondName) return QString();
         // Written from the file about to be replaced. A copy that is a second name of it
         // (left by a killed command) is written as a file of its own.
         copyError = CopyUnlessSame(save.TargetPath(), file.dailyCopy);
@@ -821,7 +823,11 @@ RewriteResult RewriteLockedCardFile(GameType game, const RewriteRequest& request
         result.insertedNumber = -1;
         return result;
     }
-    if (!committed) return writeFailed();
+    if (!committed) {
+        // The file stays, and the copy made of it must not remain a second name of it.
+        if (keptAsSecondName) CopyUnlessSame(save.TargetPath(), file.dailyCopy);
+        return writeFailed();
+    }
     result.ok = true;
     return result;
 }
