@@ -16,6 +16,10 @@ int RunProgram(const QString& argv0, const QStringList& files)
 {
     ApplyJapaneseFonts();
     LoadQtJapaneseTranslations();
+    // The menu bar is part of the window's layout, also on desktops with a global menu;
+    // nor is the desktop asked for one, which costs a session-bus round trip (or the
+    // start of a bus) before the first paint.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     MainWindow window;
     StartUpRequest request;
     request.argv0 = argv0;
