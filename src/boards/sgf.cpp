@@ -314,36 +314,11 @@ QString SgfDeclaredCharset(QByteArrayView bytes)
     return scan.charset();
 }
 
-ImportedGoGame ReadSgf(QByteArrayView bytes, const QString& title)
+namespace {
+
+// What the imported game keeps of the reading of its first tree.
+ImportedGoGame Finish(ImportedGoGame game, const SgfReading& reading)
 {
-    ImportedGoGame game;
-    game.title = title;
-    game.reading.format = QStringLiteral("SGF");
-    GameTextCoding coding = ChooseGameTextCoding(bytes, SgfDeclaredCharset(bytes));
-    game.reading.encoding = coding.encoding;
-    SgfReading reading;
-    bool read = false;
-    if (!coding.problem && coding.units != GameTextUnits::Decoded) {
-        const qsizetype end =
-            coding.bodyStart +
-            SgfFirstTreeEnd(bytes.sliced(coding.bodyStart), coding.units == GameTextUnits::Cp932);
-        if (end < bytes.size()) {
-            // The head ends with ")", a character of its own: its text is the beginning of
-            // the whole text, and a reading that ends within it is the reading of the whole.
-            ImportedGoGame head = game;
-            reading = ParseSgf(DecodeGameTextHead(bytes, coding, end), head, 1);
-            read = reading.endedInText;
-            if (read) game = std::move(head);
-        }
-    }
-    if (!read) {
-        const GameText text = DecodeGameText(bytes, std::move(coding));
-        if (text.problem) {
-            game.problems.append(*text.problem);
-            return game;
-        }
-        reading = ParseSgf(text.text, game, 1);
-    }
     if (!reading.leaves.isEmpty()) game.moves = reading.leaves.first();
     game.setUpAfter = reading.setUpAfter;
     if (reading.setUpAfter >= 0) {
@@ -355,6 +330,48 @@ ImportedGoGame ReadSgf(QByteArrayView bytes, const QString& title)
     }
     if (game.moves.isEmpty()) game.problems.append(GameFileProblem::NoMoves);
     return game;
+}
+
+ImportedGoGame EmptyGame(const QString& title)
+{
+    ImportedGoGame game;
+    game.title = title;
+    game.reading.format = QStringLiteral("SGF");
+    return game;
+}
+
+}  // namespace
+
+ImportedGoGame ReadSgf(QByteArrayView bytes, const QString& title)
+{
+    ImportedGoGame game = EmptyGame(title);
+    const GameTextCoding coding = ChooseGameTextCoding(bytes, SgfDeclaredCharset(bytes));
+    game.reading.encoding = coding.encoding;
+    if (!coding.problem && coding.units != GameTextUnits::Decoded) {
+        const qsizetype end =
+            coding.bodyStart +
+            SgfFirstTreeEnd(bytes.sliced(coding.bodyStart), coding.units == GameTextUnits::Cp932);
+        if (end < bytes.size()) {
+            // The head ends with ")", a character of its own: its text is the beginning of
+            // the whole text, and a reading that ends within it is the reading of the whole.
+            const SgfReading reading = ParseSgf(DecodeGameTextHead(bytes, coding, end), game, 1);
+            if (reading.endedInText) return Finish(std::move(game), reading);
+        }
+    }
+    return ReadSgfWholeText(bytes, title);
+}
+
+ImportedGoGame ReadSgfWholeText(QByteArrayView bytes, const QString& title)
+{
+    ImportedGoGame game = EmptyGame(title);
+    const GameText text = DecodeGameText(bytes, SgfDeclaredCharset(bytes));
+    game.reading.encoding = text.encoding;
+    if (text.problem) {
+        game.problems.append(*text.problem);
+        return game;
+    }
+    const SgfReading reading = ParseSgf(text.text, game, 1);
+    return Finish(std::move(game), reading);
 }
 
 }  // namespace kv

@@ -152,4 +152,8 @@ QString SgfDeclaredCharset(QByteArrayView bytes);
 // title: the title the import starts from; an EV property replaces it, RO extends it.
 ImportedGoGame ReadSgf(QByteArrayView bytes, const QString& title);
 
+// The same game read from the decoding of all the bytes: what ReadSgf falls back to when
+// the head does not tell, and what it must always equal.
+ImportedGoGame ReadSgfWholeText(QByteArrayView bytes, const QString& title);
+
 }  // namespace kv

@@ -186,27 +186,7 @@ TEST(ReadSgf, MillionLevelsDeep)
 // The game of the file's whole text: every byte decoded, then read.
 ImportedGoGame WholeTextGame(const QByteArray& bytes)
 {
-    ImportedGoGame game;
-    game.title = QStringLiteral("t");
-    game.reading.format = QStringLiteral("SGF");
-    const kv::GameText text = kv::DecodeGameText(bytes, kv::SgfDeclaredCharset(bytes));
-    game.reading.encoding = text.encoding;
-    if (text.problem) {
-        game.problems.append(*text.problem);
-        return game;
-    }
-    const kv::SgfReading reading = kv::ParseSgf(text.text, game, 1);
-    if (!reading.leaves.isEmpty()) game.moves = reading.leaves.first();
-    game.setUpAfter = reading.setUpAfter;
-    if (reading.setUpAfter >= 0) {
-        game.reading.skipped.append(
-            QStringLiteral("%1手目の後の石の配置替えから先").arg(reading.setUpAfter));
-    }
-    if (reading.leafCount > 1) {
-        game.reading.skipped.append(QStringLiteral("変化 %1").arg(reading.leafCount - 1));
-    }
-    if (game.moves.isEmpty()) game.problems.append(GameFileProblem::NoMoves);
-    return game;
+    return kv::ReadSgfWholeText(bytes, QStringLiteral("t"));
 }
 
 // The reader decodes only the bytes up to the end of the first game tree, which it finds
