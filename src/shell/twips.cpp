@@ -11,32 +11,6 @@ namespace kv {
 
 namespace {
 
-int Scaled(int value, double numerator, double denominator)
-{
-    return static_cast<int>(std::lround(value * numerator / denominator));
-}
-
-}  // namespace
-
-int TwipScale::ToPixelsX(int twips) const { return Scaled(twips, dpiX, kTwipsPerInch); }
-int TwipScale::ToPixelsY(int twips) const { return Scaled(twips, dpiY, kTwipsPerInch); }
-int TwipScale::ToTwipsX(int pixels) const { return Scaled(pixels, kTwipsPerInch, dpiX); }
-int TwipScale::ToTwipsY(int pixels) const { return Scaled(pixels, kTwipsPerInch, dpiY); }
-
-TwipScale TwipScaleOf(const QScreen* screen)
-{
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    TwipScale scale;
-    if (screen != nullptr && screen->logicalDotsPerInchX() > 0 &&
-        screen->logicalDotsPerInchY() > 0) {
-        scale.dpiX = screen->logicalDotsPerInchX();
-        scale.dpiY = screen->logicalDotsPerInchY();
-    }
-    return scale;
-}
-
-namespace {
-
 // The strip of a frame that holds its title bar, and how much of it must be on a
 // screen for the user to grab it.
 constexpr int kTitleBarHeight = 24;

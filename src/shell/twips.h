@@ -1,30 +1,17 @@
 #pragma once
-// Window geometry in twips: 1440 per inch at the screen's logical resolution.
+// Where the main window goes on the screens, in twips (TwipScale: twips_geometry).
 
-#include "platform/startup.h"  // kTwipsPerInch, ScreenTwips
+#include "platform/startup.h"  // ScreenTwips
+#include "print/dialogs/twips_geometry.h"
 
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-class QScreen;
 class QWidget;
 
 namespace kv {
-
-struct TwipScale {
-    double dpiX = 96.0;
-    double dpiY = 96.0;
-
-    int ToPixelsX(int twips) const;
-    int ToPixelsY(int twips) const;
-    int ToTwipsX(int pixels) const;
-    int ToTwipsY(int pixels) const;
-};
-
-// The scale of a screen; the primary screen's when screen is null.
-TwipScale TwipScaleOf(const QScreen* screen);
 
 // Where a frame of frameSize goes when its top-left was stored at wanted (pixels):
 // there, when enough of its title bar lies on one of the screens to grab it; else

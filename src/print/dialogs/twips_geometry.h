@@ -1,11 +1,27 @@
 #pragma once
-// Window geometry of the print windows: twips (1440 per inch at the screen's logical
-// resolution) and the millimetre scale of the preview pictures (56.693 twips per mm).
+// Window geometry in twips, 1440 per inch at the screen's logical resolution: the scale
+// of a screen for the main and record windows, rectangles of the print windows, and the
+// millimetre scale of the preview pictures (56.693 twips per mm).
 
 #include <QRect>
 #include <QWidget>
 
+class QScreen;
+
 namespace kv {
+
+struct TwipScale {
+    double dpiX = 96.0;
+    double dpiY = 96.0;
+
+    int ToPixelsX(int twips) const;
+    int ToPixelsY(int twips) const;
+    int ToTwipsX(int pixels) const;
+    int ToTwipsY(int pixels) const;
+};
+
+// The scale of a screen; the primary screen's when screen is null.
+TwipScale TwipScaleOf(const QScreen* screen);
 
 inline constexpr double kTwipsPerMm = 1440.0 / 25.4;
 
