@@ -382,19 +382,30 @@ const FileStamp& LockedCardFile::Stamp() const
     return blocks_ ? blocks_->Stamp() : none;
 }
 
-QString LockedCardFile::VisitBlocks(const std::function<bool(QByteArrayView block)>& visit)
+namespace {
+
+// The blocks of whole lines from the start of the file, after a byte-order mark.
+QString VisitBody(CardFileBlocks& blocks, CardFileEncoding encoding,
+                  const std::function<bool(QByteArrayView block)>& visit)
 {
-    if (!blocks_) return CannotReadDataFileMessage(path_, FileErrorReason(EBADF));
-    QString error = blocks_->Rewind();
+    QString error = blocks.Rewind();
     if (!error.isEmpty()) return error;
     QByteArrayView block;
     bool first = true;
-    while (blocks_->Next(&block)) {
-        if (first && HasByteOrderMark(encoding_)) block = block.sliced(kUtf8ByteOrderMark.size());
+    while (blocks.Next(&block)) {
+        if (first && HasByteOrderMark(encoding)) block = block.sliced(kUtf8ByteOrderMark.size());
         first = false;
         if (!visit(block)) return QString();
     }
-    return blocks_->Error();
+    return blocks.Error();
+}
+
+}  // namespace
+
+QString LockedCardFile::VisitBlocks(const std::function<bool(QByteArrayView block)>& visit)
+{
+    if (!blocks_) return CannotReadDataFileMessage(path_, FileErrorReason(EBADF));
+    return VisitBody(*blocks_, encoding_, visit);
 }
 
 QString ReadCardLineBatches(const QString& path,
@@ -411,15 +422,10 @@ QString ReadCardLineBatches(const QString& path,
     if (encodingFound) *encodingFound = encoding;
     CardLineBatch batch;
     int number = 0;
-    QByteArrayView block;
-    bool first = true;
-    while (blocks.Next(&block)) {
-        if (first && HasByteOrderMark(encoding)) block = block.sliced(kUtf8ByteOrderMark.size());
-        first = false;
+    return VisitBody(blocks, encoding, [&](QByteArrayView block) {
         CollectLines(block, encoding, &number, &batch);
-        if (!batch.lines.isEmpty() && !visit(batch)) return QString();
-    }
-    return blocks.Error();
+        return batch.lines.isEmpty() || visit(batch);
+    });
 }
 
 QList<QStringView> DecodeBatch(const CardLineBatch& batch, QStringList* storage)
