@@ -1,6 +1,9 @@
 #pragma once
 // Ends the process at the first paint of a chosen window: the whole-process measure of
-// how long a program takes to show itself (bench/first_paint_process.py).
+// how long a program takes to show itself (bench/first_paint_process.py). The moment
+// the paint is done goes to standard output as CLOCK_MONOTONIC nanoseconds, the clock
+// the starting script reads before it starts the program: the measure ends there, not
+// when the process has been torn down, which no user waits for.
 
 #include <QApplication>
 #include <QEvent>
@@ -8,7 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 
 namespace kv::bench {
@@ -30,7 +35,14 @@ protected:
             exiting_ = true;
             // Once this paint has been done; the process ends at once, without the
             // teardown of its windows, alike for every program measured.
-            QTimer::singleShot(0, [] { std::_Exit(0); });
+            QTimer::singleShot(0, [] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("painted %lld\n",
+                            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
         }
         return false;
     }

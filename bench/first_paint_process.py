@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""Whole-process first paint of kvgame, as a ratio to an empty Qt main window measured
-in the same run: each program is started and ends itself at its first paint
-(first_paint_empty, first_paint_kvgame); the median of several runs, alternating, warm
-caches. Needs a display (DISPLAY, e.g. an Xvfb).
+"""The first paint of kvgame, from the start of its process to the end of that paint
+(the moment the program reports, not its exit), as a ratio to an empty Qt main window
+measured in the same run, and to a main window that shows a menu bar and two lines of Japanese
+text in the IPA fonts (the font configuration, two faces and their glyphs: what any
+window of kvgame pays before it draws anything of its own). Each program is started and
+ends itself at its first paint (first_paint_empty, first_paint_text,
+first_paint_kvgame); the median of several runs, alternating, warm caches. Needs a
+display (DISPLAY, e.g. an Xvfb).
 
     bench/first_paint_process.py BUILD_DIR WORK_DIR [CARDS]     (default 100000)
 
 kvgame runs as "kvgame" (a symbolic link, since the name decides the settings file)
 with KVGAME_HOME a program directory holding a Shogi card file of CARDS cards
-(make_card_file.py), and once with a card file of its header only.
+(make_card_file.py), and once with a card file of its header only. Before each start
+the display server is given a moment to finish with the previous program.
 """
 import os
 import shutil
@@ -18,17 +23,27 @@ import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-RUNS = 11
+RUNS = 31
+SETTLE_SECONDS = 0.2
 
 
 def timed(argv, env):
-    start = time.perf_counter()
-    r = subprocess.run(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+    # A program ended at its paint leaves its single-copy lock behind; a user's start
+    # finds none.
+    home = env.get("KVGAME_HOME")
+    if home and os.path.lexists(os.path.join(home, "kvgame.lock")):
+        os.remove(os.path.join(home, "kvgame.lock"))
+    # The display server finishes tearing down the previous program's window and
+    # connection first, which would otherwise fall to whichever program runs next.
+    time.sleep(SETTLE_SECONDS)
+    start = time.monotonic_ns()
+    r = subprocess.run(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                        text=True, timeout=60)
-    seconds = time.perf_counter() - start
-    if r.returncode != 0:
+    painted = [int(line.split()[1]) for line in r.stdout.splitlines()
+               if line.startswith("painted ")]
+    if r.returncode != 0 or not painted:
         raise SystemExit("failed: %s\n%s" % (" ".join(argv), r.stderr))
-    return seconds
+    return (painted[0] - start) / 1e9
 
 
 def main():
@@ -41,6 +56,7 @@ def main():
         os.remove(program)
     os.symlink(os.path.abspath(os.path.join(build, "bench", "first_paint_kvgame")), program)
     empty = [os.path.join(build, "bench", "first_paint_empty")]
+    text = [os.path.join(build, "bench", "first_paint_text")]
 
     homes = {}
     for name, count in (("header only", 0), ("%d cards" % cards, cards)):
@@ -57,7 +73,7 @@ def main():
         homes[name] = home
 
     base = dict(os.environ)
-    runs = {"empty main window": (empty, base)}
+    runs = {"empty main window": (empty, base), "main window with Japanese text": (text, base)}
     for name, home in homes.items():
         env = dict(base)
         env["KVGAME_HOME"] = home
@@ -69,11 +85,12 @@ def main():
         for name, (argv, env) in runs.items():
             times[name].append(timed(argv, env))
     floor = statistics.median(times["empty main window"])
-    print("| first paint | median | ÷ empty main window |")
-    print("|---|---|---|")
+    text_floor = statistics.median(times["main window with Japanese text"])
+    print("| first paint | median | ÷ empty main window | ÷ window with Japanese text |")
+    print("|---|---|---|---|")
     for name, t in times.items():
         m = statistics.median(t)
-        print("| %s | %.3f s | %.2f× |" % (name, m, m / floor))
+        print("| %s | %.3f s | %.2f× | %.2f× |" % (name, m, m / floor, m / text_floor))
 
 
 if __name__ == "__main__":
