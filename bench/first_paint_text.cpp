@@ -27,8 +27,10 @@ int main(int argc, char** argv)
     window.menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     auto* central = new QWidget;
     auto* lines = new QVBoxLayout(central);
-    lines->addWidget(new QLabel(QStringLiteral("題名　分類　日時　注目　解説　印刷　追加　更新　削除")));
-    auto* board = new QLabel(QStringLiteral("先手　後手　歩　香　桂　銀　金　角　飛　玉　一二三四五六七八九"));
+    lines->addWidget(
+        new QLabel(QStringLiteral("題名　分類　日時　注目　解説　印刷　追加　更新　削除")));
+    auto* board = new QLabel(
+        QStringLiteral("先手　後手　歩　香　桂　銀　金　角　飛　玉　一二三四五六七八九"));
     board->setFont(mincho);
     lines->addWidget(board);
     window.setCentralWidget(central);
