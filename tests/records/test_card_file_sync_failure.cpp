@@ -95,9 +95,9 @@ TEST_F(CardFileTest, ARewriteWhoseSyncFailsLeavesTheFileAndASeparateDailyCopy)
         const QString copy = backups + QStringLiteral("/KVSYOGI%1.csv").arg(today.day());
         WriteAll(copy, "older copy");
         kv::LockedCardFile file;
-        ASSERT_EQ(kv::PrepareLockedDataFile(path, game, backups, today, &file,
-                                            c.dailyCopyDue ? kv::DailyCopy::AtRewrite
-                                                           : kv::DailyCopy::Now),
+        ASSERT_EQ(kv::PrepareLockedDataFile(
+                      path, game, backups, today, &file,
+                      c.dailyCopyDue ? kv::DailyCopy::AtRewrite : kv::DailyCopy::Now),
                   QString());
         const QByteArray before = ReadAll(path);
         const ino_t inode = InodeOf(path);
