@@ -2,6 +2,7 @@
 
 #include "boards/go.h"
 #include "boards/setup.h"
+#include "platform/code_page.h"
 
 #include <QByteArray>
 
@@ -248,11 +249,6 @@ private:
 };
 
 bool IsLetterByte(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool IsCp932LeadByte(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
 
 // Where the reading of the first game tree ends, found on the bytes as ScanSgf finds it
 // on the text: just after the ")" that closes the first tree or closes no "(", or the

@@ -61,6 +61,17 @@ bool IsWellFormedUtf8(QByteArrayView bytes, bool* ascii = nullptr);
 // first pieces are small, so other text is refused early.
 bool IsValidCp932Text(QByteArrayView bytes);
 
+// The bytes of CP932's two-byte characters: a lead byte begins one, and the byte after
+// it is a trail byte when CP932 pairs the two.
+inline constexpr bool IsCp932LeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+inline constexpr bool IsCp932TrailByte(unsigned char b)
+{
+    return b >= 0x40 && b <= 0xFC && b != 0x7F;
+}
+
 // Line breaks of the multi-line commentary, encoded as the two characters "\n" in the
 // card file. Every line, the last one included, ends with the mark.
 

@@ -286,9 +286,6 @@ quint8 StoredKeyClass(const char* bytes, qsizetype size)
     return found;
 }
 
-bool IsLeadByte(quint8 b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-bool IsTrailByte(quint8 b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
-
 // The quoted field at *at (its opening quote) up to its closing quote, which must be
 // followed by a comma, or by the end when it may be the last field. *at is left after
 // the comma. With out, the field's key part is written there (see PutKeyPart).
@@ -306,8 +303,9 @@ bool TakeStoredField(const char** at, const char* end, bool mayEnd, char** out)
     qsizetype characters = 0;
     quint8 last = kSame;
     while (p < close) {
-        const qsizetype size = IsLeadByte(static_cast<quint8>(*p)) ? 2 : 1;
-        if (size == 2 && (p + 1 == close || !IsTrailByte(static_cast<quint8>(p[1])))) return false;
+        const qsizetype size = IsCp932LeadByte(static_cast<quint8>(*p)) ? 2 : 1;
+        if (size == 2 && (p + 1 == close || !IsCp932TrailByte(static_cast<quint8>(p[1]))))
+            return false;
         if (out) {
             last = StoredKeyClass(p, size);
             if (last == kDecode || (last == kBlank && characters == 0)) return false;
@@ -354,8 +352,8 @@ std::optional<bool> StoredCp932KeyAtMost(QByteArrayView line, QByteArrayView key
     for (qsizetype characters = 0; characters < kKeyPartLength && p < end; ++characters) {
         const char* at = line.data() + p;
         if (*at == '"') return std::nullopt;
-        const qsizetype size = IsLeadByte(static_cast<quint8>(*at)) ? 2 : 1;
-        if (size == 2 && (p + 1 == end || !IsTrailByte(static_cast<quint8>(at[1]))))
+        const qsizetype size = IsCp932LeadByte(static_cast<quint8>(*at)) ? 2 : 1;
+        if (size == 2 && (p + 1 == end || !IsCp932TrailByte(static_cast<quint8>(at[1]))))
             return std::nullopt;
         if (StoredKeyClass(at, size) != kSame) return std::nullopt;
         for (qsizetype i = 0; i < size; ++i, ++k) {

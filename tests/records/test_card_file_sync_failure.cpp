@@ -61,12 +61,6 @@ struct ArmedSyncFailure {
     ~ArmedSyncFailure() { failTemporarySyncs = false; }
 };
 
-ino_t InodeOf(const QString& path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
 nlink_t LinksOf(const QString& path)
 {
     struct stat st {};
@@ -100,7 +94,7 @@ TEST_F(CardFileTest, ARewriteWhoseSyncFailsLeavesTheFileAndASeparateDailyCopy)
                       c.dailyCopyDue ? kv::DailyCopy::AtRewrite : kv::DailyCopy::Now),
                   QString());
         const QByteArray before = ReadAll(path);
-        const ino_t inode = InodeOf(path);
+        const qint64 inode = kv::StampOf(path).inode;
         const QStringList backupFiles = FilesIn(backups);
 
         RewriteRequest add;
@@ -116,12 +110,12 @@ TEST_F(CardFileTest, ARewriteWhoseSyncFailsLeavesTheFileAndASeparateDailyCopy)
 
         // The card file is the file it was, with its bytes, and its only name.
         EXPECT_EQ(ReadAll(path), before);
-        EXPECT_EQ(InodeOf(path), inode);
+        EXPECT_EQ(kv::StampOf(path).inode, inode);
         EXPECT_EQ(LinksOf(path), 1u) << "the day's copy must not share the card file";
         // The day's copy holds the file as it was (made before the failed sync) and is a
         // file of its own.
         EXPECT_EQ(ReadAll(copy), before);
-        EXPECT_NE(InodeOf(copy), inode);
+        EXPECT_NE(kv::StampOf(copy).inode, inode);
         EXPECT_EQ(FilesIn(backups), backupFiles) << "nothing left over in bak/";
         EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
                   QStringList())
